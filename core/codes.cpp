@@ -1,0 +1,60 @@
+#include "core/codes.h"
+
+namespace core {
+
+namespace terrain {
+bool IsGrassEdge(std::string_view c) {
+  return c.size() == 2 && c[0] == 'G' && c[1] >= '1' && c[1] <= '9' && c[1] != '5';
+}
+bool IsPitVariant(std::string_view c) {
+  return c.size() == 2 && c[0] == 'P' && c[1] >= '1' && c[1] <= '9' && c[1] != '5';
+}
+}  // namespace terrain
+
+namespace object {
+bool IsInert(std::string_view c) {
+  return c == "MR" || c == "SH" || c == "PS" || c == "HS" || c == "FS" || c == "CW";
+}
+bool IsCrystal(std::string_view c) {
+  return c == RedCrystal || c == TealCrystal || c == YellowCrystal || c == PurpleCrystal;
+}
+bool IsZapper(std::string_view c) {
+  return c == ZapperUp || c == ZapperDown || c == ZapperLeft || c == ZapperRight;
+}
+}  // namespace object
+
+namespace {
+constexpr ObjectPicture kPictures[] = {
+    {"EX", "\\images\\e0.jpg", "\\images\\emask.jpg", true},
+    {"BT", "\\images\\button.jpg", "", true},
+    {"FB", "\\images\\flood button.jpg", "", true},
+    {"BB", "\\images\\bombbutton.jpg", "", true},
+    {"BW", "\\images\\brickwall.jpg", "", true},
+    {"CO", "\\images\\column.jpg", "\\images\\columnmask.jpg", true},
+    {"SM", "\\images\\stalagmites.jpg", "\\images\\stalagmitesmask.jpg", true},
+    {"TS", "\\images\\treestump.jpg", "\\images\\treestumpmask.jpg", true},
+    {"BU", "\\images\\bush.jpg", "\\images\\bushmask.jpg", true},
+    {"ZU", "\\images\\zapper-up.jpg", "\\images\\zapper-up-m.jpg", true},
+    {"ZD", "\\images\\zapper-down.jpg", "\\images\\zapper-down-m.jpg", true},
+    {"ZL", "\\images\\zapper-left.jpg", "\\images\\zapper-left-m.jpg", true},
+    {"ZR", "\\images\\zapper-right.jpg", "\\images\\zapper-right-m.jpg", true},
+    {"WC", "\\images\\crate.jpg", "", false},
+    {"BL", "\\images\\block.jpg", "", false},
+    {"CR", "\\images\\crystal-r.jpg", "", false},
+    {"CT", "\\images\\crystal-t.jpg", "", false},
+    {"CY", "\\images\\crystal-y.jpg", "", false},
+    {"CP", "\\images\\crystal-p.jpg", "", false},
+    {"RB", "\\images\\boulder.jpg", "\\images\\boulderm.jpg", false},
+    {"YB", "\\images\\bubble.jpg", "\\images\\bubblem.jpg", false},
+    {"SP", "\\images\\spring.jpg", "\\images\\springmask.jpg", false},
+    {"BM", "\\images\\bomb.jpg", "\\images\\bombmask.jpg", false},
+};
+}  // namespace
+
+const ObjectPicture* FindObjectPicture(std::string_view code) {
+  for (const auto& p : kPictures)
+    if (!p.code.empty() && p.code == code) return &p;
+  return nullptr;
+}
+
+}  // namespace core

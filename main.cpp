@@ -1,0 +1,16 @@
+// Zellora: the program starts here and hands over to the title screen.
+#include <QApplication>
+
+#include "platform/clock.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  // Screens are laid out in real device pixels.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Zellora");
+  platform::StartTickDriver();
+  shell::StartProgram();
+  return QApplication::exec();
+}

@@ -1,0 +1,196 @@
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QFileInfo>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "platform/basic.h"
+#include "platform/files.h"
+
+namespace platform {
+
+namespace {
+
+// Results in the manner of the old music command interface.
+constexpr int kOk = 0;
+constexpr int kUnrecognizedCommand = 261;
+constexpr int kHardware = 262;
+constexpr int kDeviceNotOpen = 263;
+constexpr int kFileNotFound = 275;
+constexpr int kDuplicateAlias = 289;
+
+// General MIDI soundfonts from the system, in order of preference.
+constexpr const char* kSoundFonts[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+};
+
+struct Audio {
+  enum class Device { kUnopened, kReady, kSilent } device = Device::kUnopened;
+  std::map<std::string, Mix_Chunk*> chunks;  // by path, kept for the whole run
+  Mix_Music* tune = nullptr;
+  std::string tune_bytes;  // the MIDI file, alive as long as `tune`
+  std::vector<std::string> log;
+};
+
+Audio& State() {
+  static Audio audio;
+  return audio;
+}
+
+void CloseDevice() {
+  Audio& a = State();
+  if (a.device != Audio::Device::kReady) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  Mix_CloseAudio();
+  a.device = Audio::Device::kSilent;
+}
+
+bool DeviceReady() {
+  Audio& a = State();
+  if (a.device == Audio::Device::kUnopened) {
+    a.device = Audio::Device::kSilent;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    for (const char* font : kSoundFonts) {
+      if (QFileInfo(font).isFile()) {
+        Mix_SetSoundFonts(font);
+        break;
+      }
+    }
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    a.device = Audio::Device::kReady;
+    // Stop the mixer before the rest of the program goes away.
+    std::atexit(CloseDevice);
+  }
+  return a.device == Audio::Device::kReady;
+}
+
+// The file name without its folder, in lower case.
+std::string LoggedName(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  return LCase(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+Mix_Chunk* Chunk(const std::string& path) {
+  Audio& a = State();
+  auto found = a.chunks.find(path);
+  if (found != a.chunks.end()) return found->second;
+  std::optional<std::string> bytes = TryReadFileBytes(path);
+  if (!bytes) return nullptr;
+  // The chunk keeps its own copy of the decoded sound.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+  if (chunk) a.chunks[path] = chunk;
+  return chunk;
+}
+
+// One word or one quoted text of a command.
+struct Token {
+  std::string text;
+  bool quoted = false;
+};
+
+std::optional<std::vector<Token>> Tokenize(const std::string& command) {
+  std::vector<Token> tokens;
+  size_t i = 0;
+  while (true) {
+    while (i < command.size() && (command[i] == ' ' || command[i] == '\t')) ++i;
+    if (i == command.size()) return tokens;
+    if (command[i] == '"') {
+      size_t close = command.find('"', i + 1);
+      if (close == std::string::npos) return std::nullopt;
+      tokens.push_back({command.substr(i + 1, close - i - 1), true});
+      i = close + 1;
+    } else {
+      size_t end = command.find_first_of(" \t\"", i);
+      if (end == std::string::npos) end = command.size();
+      tokens.push_back({command.substr(i, end - i), false});
+      i = end;
+    }
+  }
+}
+
+bool IsWord(const Token& token, const char* word) { return !token.quoted && UCase(token.text) == word; }
+
+bool AreWords(const std::vector<Token>& tokens, size_t from, std::initializer_list<const char*> words) {
+  if (tokens.size() != from + words.size()) return false;
+  size_t i = from;
+  for (const char* word : words)
+    if (!IsWord(tokens[i++], word)) return false;
+  return true;
+}
+
+void FreeTune() {
+  Audio& a = State();
+  if (!a.tune) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(a.tune);
+  a.tune = nullptr;
+  a.tune_bytes.clear();
+}
+
+int OpenTune(const std::string& path) {
+  Audio& a = State();
+  if (a.tune) return kDuplicateAlias;
+  if (!DeviceReady()) return kHardware;
+  std::optional<std::string> bytes = TryReadFileBytes(path);
+  if (!bytes) return kFileNotFound;
+  a.tune_bytes = std::move(*bytes);
+  a.tune = Mix_LoadMUS_RW(SDL_RWFromConstMem(a.tune_bytes.data(), static_cast<int>(a.tune_bytes.size())), 1);
+  if (!a.tune) {
+    a.tune_bytes.clear();
+    return kFileNotFound;
+  }
+  return kOk;
+}
+
+int PlayTune() {
+  Audio& a = State();
+  if (!a.tune) return kDeviceNotOpen;
+  // One pass from the start; the tune does not repeat.
+  return Mix_PlayMusic(a.tune, 0) == 0 ? kOk : kHardware;
+}
+
+int CloseTune() {
+  if (!State().tune) return kDeviceNotOpen;
+  FreeTune();
+  return kOk;
+}
+
+}  // namespace
+
+void PlayWave(const std::string& path) {
+  State().log.push_back("wave " + LoggedName(path));
+  if (!DeviceReady()) return;
+  Mix_Chunk* chunk = Chunk(path);
+  if (!chunk) return;
+  // Always channel 0: a new effect cuts off the one that is playing.
+  Mix_HaltChannel(0);
+  Mix_PlayChannel(0, chunk, 0);
+}
+
+int MciSendString(const std::string& command) {
+  State().log.push_back("mci " + command);
+  std::optional<std::vector<Token>> tokens = Tokenize(command);
+  if (!tokens || tokens->empty()) return kUnrecognizedCommand;
+  const std::vector<Token>& t = *tokens;
+  if (IsWord(t[0], "OPEN") && t.size() == 6 && t[1].quoted &&
+      AreWords(t, 2, {"TYPE", "SEQUENCER", "ALIAS", "BGM"}))
+    return OpenTune(t[1].text);
+  if (AreWords(t, 0, {"PLAY", "BGM", "FROM", "0"})) return PlayTune();
+  if (AreWords(t, 0, {"CLOSE", "BGM"})) return CloseTune();
+  return kUnrecognizedCommand;
+}
+
+const std::vector<std::string>& AudioLog() { return State().log; }
+void ClearAudioLog() { State().log.clear(); }
+
+bool MusicIsPlayingForTesting() { return State().tune && Mix_PlayingMusic() != 0; }
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Sound effects and the background tune.
+//
+// PlayWave plays one WAV file at a time: a new effect cuts off the one that is
+// playing. MciSendString understands the three music commands the game sends:
+//   OPEN "<path>" TYPE SEQUENCER ALIAS BGM   load a MIDI tune
+//   PLAY BGM from 0                          play it once from the start
+//   CLOSE BGM                                stop it and let it go
+// Keywords ignore letter case. The path is only ever opened as a file.
+//
+// The audio device opens on first use. Without a device, or with a file that
+// cannot be read, the game stays silent: nothing here ever reports an error
+// to the player.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+void PlayWave(const std::string& path);
+
+// 0 when the command was carried out, non-zero otherwise (unknown command,
+// missing or unreadable file, no tune open, no audio device).
+int MciSendString(const std::string& command);
+
+// For tests: what was asked of the sound, in order: "wave <file name>" (lower
+// case, no folder) for each PlayWave and "mci <command>" (as sent) for each
+// MciSendString.
+const std::vector<std::string>& AudioLog();
+void ClearAudioLog();
+// True while the background tune is playing.
+bool MusicIsPlayingForTesting();
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+// The program folder and the files in it: mapping the game's relative paths,
+// simple file operations, listing by wildcard, and the game's text files
+// (single-byte lines ending in CR LF) and byte records.
+//
+// Paths are std::string in the game's Latin-1 text; the program folder part
+// keeps its exact spelling on disk whatever characters it holds.
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The folder that holds the game's data. By default the folder of the
+// executable; tests point it at a fresh temporary folder. `dir` is spelled as
+// the file system spells it (UTF-8); an empty `dir` goes back to the default.
+// ProgramFolder() is the folder in the game's Latin-1 text.
+void SetProgramFolder(const std::string& dir);
+const std::string& ProgramFolder();
+
+// A game path as Qt opens it. Use it for every file the game opens through Qt
+// (pictures, sounds): the program folder keeps its spelling on disk.
+QString ToQtPath(const std::string& path);
+
+// Maps a program-folder-relative path, written with backslashes or slashes
+// and with or without a leading one ("\images\bush.jpg", "times.dat",
+// "\saved games\"), onto ProgramFolder() + "/images/bush.jpg". A component
+// that exists on disk in another letter case takes the spelling on disk; one
+// that does not exist keeps the spelling given. A trailing separator is kept.
+// A ".." component is refused with a fatal error: paths stay in the folder.
+std::string AppPath(std::string_view rel);
+
+bool FileExists(const std::string& path);  // a regular file
+bool DirExists(const std::string& path);
+// Creates the folder together with any missing parent folders.
+bool MakeDir(const std::string& path);
+// Fails when `to` exists already.
+bool RenameFile(const std::string& from, const std::string& to);
+bool RemoveFile(const std::string& path);
+// Overwrites `to`; the old `to` stays whole when the copy fails.
+bool CopyFile(const std::string& from, const std::string& to);
+
+// Names (no folder) of the regular, non-hidden files in `dir` that match
+// `pattern` ('*' any run of characters, '?' one character) without regard to
+// case, sorted without regard to case (ties by exact name). Names that the
+// game's text cannot spell are left out.
+std::vector<std::string> ListFiles(const std::string& dir, const std::string& pattern);
+
+// True when `name` matches the wildcard `pattern` without regard to case.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+// All lines of a text file. Lines end in CR LF, a lone CR or a lone LF; a
+// last line without an ending counts; an empty file has no lines. A missing
+// or unreadable file is a fatal error naming it.
+std::vector<std::string> ReadAllLines(const std::string& path);
+
+// Reads a text file line by line; reading past the last line is a fatal error
+// naming the file.
+class TextReader {
+ public:
+  explicit TextReader(const std::string& path);
+  bool AtEnd() const;
+  std::string ReadLine();
+
+ private:
+  std::string path_;
+  std::vector<std::string> lines_;
+  size_t next_ = 0;
+};
+
+// Rewrites a text file whole, each line followed by CR LF. The new text goes
+// to a temporary file in the same folder that then replaces the old one, so a
+// failure part-way leaves the old file whole; a failure is a fatal error
+// naming the file.
+void WriteAllLines(const std::string& path, const std::vector<std::string>& lines);
+
+// The whole file as bytes; a missing or unreadable file is a fatal error
+// naming it.
+std::string ReadFileBytes(const std::string& path);
+
+// The whole file as bytes, or nothing when it is missing or unreadable.
+std::optional<std::string> TryReadFileBytes(const std::string& path);
+
+// For tests: while set, every rewrite (WriteAllLines, CopyFile) fails after
+// writing part of its temporary file.
+void SetWriteFailureForTesting(bool fail);
+
+}  // namespace platform

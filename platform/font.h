@@ -1,0 +1,28 @@
+#pragma once
+// Fonts as the screens name them: a face, a size in points (at 96 dpi), a
+// weight and a slant. Text is drawn without antialiasing.
+#include <QFont>
+#include <string>
+#include <string_view>
+
+#include "platform/basic.h"
+
+namespace platform {
+
+struct FontSpec {
+  std::string face = "Arial";
+  double points = 8.25;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+
+QFont MakeFont(const FontSpec& spec);
+int TextWidth(const FontSpec& spec, std::string_view text);
+// The height of a line of text in this font.
+int TextHeight(const FontSpec& spec);
+
+// 15 twips are one pixel.
+constexpr int TwipsToPixels(int twips) { return twips / 15; }
+
+}  // namespace platform

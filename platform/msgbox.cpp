@@ -1,0 +1,52 @@
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/clock.h"
+#include "platform/font.h"
+
+namespace platform {
+namespace {
+std::function<int(const MsgBoxCall&)>& Responder() {
+  static std::function<int(const MsgBoxCall&)> responder;
+  return responder;
+}
+std::vector<MsgBoxCall>& Log() {
+  static std::vector<MsgBoxCall> log;
+  return log;
+}
+}  // namespace
+
+int MsgBox(const std::string& text, MsgButtons buttons, const std::string& title) {
+  const MsgBoxCall call{text, title, buttons};
+  Log().push_back(call);
+  if (Responder()) return Responder()(call);
+
+  QMessageBox box(QMessageBox::NoIcon, ToQt(title), ToQt(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setWindowModality(Qt::ApplicationModal);
+  if (buttons == MsgButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  NestedTickDriver ticks;
+  const int answer = box.exec();
+  if (buttons == MsgButtons::YesNo) return answer == QMessageBox::Yes ? vbYes : vbNo;
+  return vbOK;
+}
+
+void Beep() { QApplication::beep(); }
+
+void SetMsgBoxResponder(std::function<int(const MsgBoxCall&)> responder) {
+  Responder() = std::move(responder);
+}
+
+const std::vector<MsgBoxCall>& MsgBoxLog() { return Log(); }
+
+void ClearMsgBoxLog() { Log().clear(); }
+
+}  // namespace platform

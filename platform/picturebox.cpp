@@ -1,0 +1,61 @@
+#include "platform/picturebox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/dispatch.h"
+#include "platform/keys.h"
+
+namespace platform {
+
+PictureBox::PictureBox(QWidget* parent, int x, int y, int width, int height)
+    : QWidget(parent), surface_(width, height, kBlack) {
+  setGeometry(x, y, width, height);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  show();
+}
+
+void PictureBox::Refresh() { update(); }
+
+void PictureBox::Place(int x, int y, int width, int height) {
+  setGeometry(x, y, width, height);
+  if (width != surface_.Width() || height != surface_.Height())
+    surface_.Resize(width, height, kBlack);
+}
+
+void PictureBox::LoadStretched(const std::string& path) {
+  const Surface picture = LoadPicture(path);
+  StretchBlt(surface_, 0, 0, surface_.Width(), surface_.Height(), picture, 0, 0,
+             picture.Width(), picture.Height(), SRCCOPY);
+  Refresh();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, surface_.Image());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+  HandlerScope scope;
+  const QPoint pt = e->position().toPoint();
+  if (onMouseDown) onMouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers()), pt.x(), pt.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+  HandlerScope scope;
+  const QPoint pt = e->position().toPoint();
+  if (onMouseMove) onMouseMove(ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), pt.x(), pt.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+  HandlerScope scope;
+  const QPoint pt = e->position().toPoint();
+  // Copy the handlers: either may unload the screen this box belongs to.
+  auto up = onMouseUp;
+  auto click = onClick;
+  if (up) up(ButtonOf(e->button()), ShiftOf(e->modifiers()), pt.x(), pt.y());
+  if (click && rect().contains(pt)) click();
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// A picture box: a control that shows a persistent drawing surface. Drawing
+// goes into Surface(); the screen sees it when the box is refreshed. Also
+// serves as a clickable image control.
+#include <QWidget>
+#include <functional>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+class PictureBox : public QWidget {
+ public:
+  PictureBox(QWidget* parent, int x, int y, int width, int height);
+
+  Surface& Picture() { return surface_; }
+  const Surface& Picture() const { return surface_; }
+  // Shows the surface's current picture on the screen.
+  void Refresh();
+  // Moves or resizes the box; a new size clears its picture.
+  void Place(int x, int y, int width, int height);
+  // Loads a picture, stretched over the whole box.
+  void LoadStretched(const std::string& path);
+
+  // Handlers: (button, shift, x, y) in the box's own pixels.
+  std::function<void(int, int, int, int)> onMouseDown, onMouseMove, onMouseUp;
+  std::function<void()> onClick;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  Surface surface_;
+};
+
+}  // namespace platform

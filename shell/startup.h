@@ -1,0 +1,5 @@
+#pragma once
+// Opens the first window of the program.
+namespace shell {
+void StartProgram();
+}

@@ -1,0 +1,168 @@
+// Sound effects on one channel and the background tune's three commands.
+// Runs on SDL's dummy audio device; the WAV and MIDI files are made here.
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "platform/audio.h"
+#include "platform/files.h"
+
+namespace {
+
+using namespace platform;
+
+void Append16(QByteArray& b, uint16_t v) {
+  b.append(char(v & 0xFF));
+  b.append(char(v >> 8));
+}
+void Append32(QByteArray& b, uint32_t v) {
+  Append16(b, uint16_t(v & 0xFFFF));
+  Append16(b, uint16_t(v >> 16));
+}
+void Append32BigEndian(QByteArray& b, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) b.append(char((v >> shift) & 0xFF));
+}
+
+// A second of a quiet square wave, 8 kHz mono 16-bit PCM.
+QByteArray Wave() {
+  const uint32_t samples = 8000;
+  QByteArray b("RIFF");
+  Append32(b, 36 + samples * 2);
+  b.append("WAVEfmt ");
+  Append32(b, 16);
+  Append16(b, 1);
+  Append16(b, 1);
+  Append32(b, 8000);
+  Append32(b, 16000);
+  Append16(b, 2);
+  Append16(b, 16);
+  b.append("data");
+  Append32(b, samples * 2);
+  for (uint32_t i = 0; i < samples; ++i) Append16(b, (i / 20) % 2 ? 0x0800 : 0xF800);
+  return b;
+}
+
+// One long note on a piano: a one-track MIDI file.
+QByteArray Tune() {
+  const QByteArray events = QByteArray::fromHex(
+      "00c000"      // program change: piano
+      "00903c64"    // note on, middle C
+      "8f00803c00"  // after 1920 ticks: note off
+      "00ff2f00");  // end of track
+  QByteArray b("MThd");
+  Append32BigEndian(b, 6);
+  b.append(QByteArray::fromHex("000000010060"));  // format 0, one track, 96 ticks a beat
+  b.append("MTrk");
+  Append32BigEndian(b, uint32_t(events.size()));
+  b.append(events);
+  return b;
+}
+
+class PlatformAudio : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp_.isValid());
+    SetProgramFolder(temp_.path().toStdString());
+    Put("sounds/Harp.WAV", Wave());
+    Put("sounds/boom.wav", Wave());
+    Put("sounds/broken.wav", "not a sound");
+    Put("my tunes/title tune.mid", Tune());
+    Put("sounds/broken.mid", "not a tune");
+    ClearAudioLog();
+  }
+  void TearDown() override {
+    MciSendString("CLOSE BGM");
+    ClearAudioLog();
+    SetProgramFolder("");
+  }
+  void Put(const QString& rel, const QByteArray& bytes) {
+    QString path = temp_.path() + '/' + rel;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QTemporaryDir temp_;
+};
+
+TEST_F(PlatformAudio, EffectsShareOneChannel) {
+  PlayWave(AppPath("\\sounds\\harp.wav"));
+  PlayWave(AppPath("\\sounds\\boom.wav"));
+  PlayWave(AppPath("\\sounds\\broken.wav"));
+  PlayWave(AppPath("\\sounds\\missing.wav"));
+  EXPECT_EQ(Mix_Playing(-1), 1) << "a new effect must cut off the one playing";
+  PlayWave(AppPath("\\sounds\\harp.wav"));  // from the cache
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  const std::vector<std::string> expected = {"wave harp.wav", "wave boom.wav", "wave broken.wav",
+                                             "wave missing.wav", "wave harp.wav"};
+  EXPECT_EQ(AudioLog(), expected);
+  Mix_HaltChannel(-1);
+}
+
+TEST_F(PlatformAudio, MusicCommandsInTurn) {
+  const std::string tune = "OPEN \"" + AppPath("\\my tunes\\title tune.mid") + "\" TYPE SEQUENCER ALIAS BGM";
+  struct Step {
+    std::string command;
+    bool ok;
+    bool playing;
+  };
+  const Step steps[] = {
+      {"PLAY BGM from 0", false, false},  // nothing open
+      {"CLOSE BGM", false, false},
+      {"OPEN \"" + AppPath("\\sounds\\missing.mid") + "\" TYPE SEQUENCER ALIAS BGM", false, false},
+      {"OPEN \"" + AppPath("\\sounds\\broken.mid") + "\" TYPE SEQUENCER ALIAS BGM", false, false},
+      {tune, true, false},
+      {tune, false, false},  // the alias is taken while a tune is open
+      {"play bgm FROM 0", true, true},
+      {"PLAY BGM from 0", true, true},  // again from the start
+      {"CLOSE BGM", true, false},
+      {"CLOSE BGM", false, false},
+      {"open \"" + AppPath("\\my tunes\\title tune.mid") + "\" type sequencer alias bgm", true, false},
+      {"  PLAY   BGM from 0  ", true, true},
+      {"CLOSE BGM", true, false},
+  };
+  for (const Step& s : steps) {
+    EXPECT_EQ(MciSendString(s.command) == 0, s.ok) << s.command;
+    EXPECT_EQ(MusicIsPlayingForTesting(), s.playing) << s.command;
+  }
+  ASSERT_EQ(AudioLog().size(), std::size(steps));
+  for (size_t i = 0; i < std::size(steps); ++i) EXPECT_EQ(AudioLog()[i], "mci " + steps[i].command);
+}
+
+TEST_F(PlatformAudio, OtherCommandsAreRefused) {
+  const std::string path = AppPath("\\my tunes\\title tune.mid");
+  const std::string refused[] = {
+      "",
+      "STOP BGM",
+      "PLAY BGM",
+      "PLAY BGM from 5",
+      "PLAY OTHER from 0",
+      "OPEN " + path + " TYPE SEQUENCER ALIAS BGM",  // unquoted
+      "OPEN \"" + path,                              // unterminated
+      "OPEN \"" + path + "\" TYPE WAVEAUDIO ALIAS BGM",
+      "OPEN \"" + path + "\" TYPE SEQUENCER ALIAS BGM WAIT",
+      "OPEN \"" + path + "\" TYPE SEQUENCER ALIAS \"BGM\"",
+  };
+  for (const std::string& command : refused) {
+    EXPECT_NE(MciSendString(command), 0) << command;
+    EXPECT_FALSE(MusicIsPlayingForTesting()) << command;
+  }
+  EXPECT_NE(MciSendString("CLOSE BGM"), 0) << "none of them opened a tune";
+}
+
+// The tune plays through FluidSynth with a soundfont from the system, whatever
+// the environment says.
+TEST_F(PlatformAudio, MidiUsesTheSystemSoundfont) {
+  ASSERT_EQ(MciSendString("OPEN \"" + AppPath("\\my tunes\\title tune.mid") + "\" TYPE SEQUENCER ALIAS BGM"), 0);
+  const char* fonts = Mix_GetSoundFonts();
+  ASSERT_NE(fonts, nullptr);
+  EXPECT_EQ(std::strncmp(fonts, "/usr/share/sounds/sf2/", 22), 0) << fonts;
+  EXPECT_TRUE(Mix_HasMusicDecoder("FLUIDSYNTH"));
+}
+
+}  // namespace

@@ -1,0 +1,311 @@
+// The program folder and its files: path mapping, listing by wildcard, the
+// text files with their CR LF lines, safe rewrites, and opening a document in
+// the browser.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/browser.h"
+#include "platform/fatal.h"
+#include "platform/files.h"
+
+namespace {
+
+using namespace platform;
+
+class PlatformFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp_.isValid());
+    SetProgramFolder(temp_.path().toStdString());
+    root_ = ProgramFolder();
+  }
+  void TearDown() override {
+    SetWriteFailureForTesting(false);
+    SetProgramFolder("");
+  }
+
+  // Writes raw bytes to a file below the program folder (created as needed).
+  void Put(const QString& rel, const QByteArray& bytes) {
+    QString path = temp_.path() + '/' + rel;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QStringList EntriesOf(const QString& rel) {
+    return QDir(temp_.path() + '/' + rel).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+  QTemporaryDir temp_;
+  std::string root_;
+};
+
+TEST_F(PlatformFiles, AppPathMapsAndTakesTheSpellingOnDisk) {
+  Put("images/Bush.jpg", "x");
+  Put("images/pkanimM.jpg", "x");
+  QDir().mkpath(temp_.path() + "/saved games");
+  struct Case {
+    std::string rel, path;
+  };
+  const Case cases[] = {
+      {"\\images\\bush.jpg", "/images/Bush.jpg"},
+      {"images\\BUSH.JPG", "/images/Bush.jpg"},
+      {"/IMAGES/bush.jpg", "/images/Bush.jpg"},
+      {"\\images\\pkanimm.jpg", "/images/pkanimM.jpg"},
+      {"\\images\\pkanimM.jpg", "/images/pkanimM.jpg"},
+      {"\\Images\\new.jpg", "/images/new.jpg"},
+      {"\\saved games\\", "/saved games/"},
+      {"\\SAVED GAMES\\tom.sav", "/saved games/tom.sav"},
+      {"times.dat", "/times.dat"},
+      {"\\levels\\\\.\\a-1.lev", "/levels/a-1.lev"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AppPath(c.rel), root_ + c.path) << c.rel;
+}
+
+TEST_F(PlatformFiles, AppPathRefusesToLeaveTheFolder) {
+  for (std::string rel : {"..\\times.dat", "\\images\\..\\..\\etc\\passwd", "a/../b", ".."}) {
+    try {
+      AppPath(rel);
+      ADD_FAILURE() << "accepted " << rel;
+    } catch (const FatalError& e) {
+      EXPECT_NE(std::string(e.what()).find(rel), std::string::npos) << e.what();
+    }
+  }
+}
+
+// The program folder may hold characters the game's text cannot spell; files
+// inside it still work.
+TEST_F(PlatformFiles, ProgramFolderBeyondLatin1) {
+  const QString exact = temp_.path() + QString::fromUtf8("/Zo\u00eb \u65e5\u672c");
+  Put(QString::fromUtf8("Zo\u00eb \u65e5\u672c/levels/A-1.lev"), "record");
+  SetProgramFolder(exact.toUtf8().toStdString());
+  EXPECT_EQ(ProgramFolder(), root_ + "/Zo\xEB ??");
+
+  const std::string level = AppPath("\\levels\\a-1.lev");
+  EXPECT_EQ(level, ProgramFolder() + "/levels/A-1.lev");
+  EXPECT_EQ(ReadFileBytes(level), "record");
+  EXPECT_EQ(ListFiles(AppPath("levels"), "*.lev"), std::vector<std::string>{"A-1.lev"});
+  WriteAllLines(AppPath("times.dat"), {""});
+  EXPECT_TRUE(QFile::exists(exact + "/times.dat"));
+}
+
+TEST_F(PlatformFiles, FileOperations) {
+  Put("a.txt", "one");
+  Put("b.txt", "two");
+  const std::string a = AppPath("a.txt"), b = AppPath("b.txt"), c = AppPath("c.txt");
+  EXPECT_TRUE(FileExists(a));
+  EXPECT_FALSE(FileExists(root_));
+  EXPECT_TRUE(DirExists(root_));
+  EXPECT_FALSE(DirExists(a));
+
+  EXPECT_TRUE(MakeDir(AppPath("x\\y\\z")));
+  EXPECT_TRUE(DirExists(AppPath("x\\y\\z")));
+
+  EXPECT_FALSE(RenameFile(a, b)) << "renaming onto an existing file";
+  EXPECT_EQ(ReadFileBytes(b), "two");
+  EXPECT_TRUE(RenameFile(a, c));
+  EXPECT_FALSE(FileExists(a));
+
+  EXPECT_TRUE(CopyFile(c, b)) << "copy overwrites";
+  EXPECT_EQ(ReadFileBytes(b), "one");
+  EXPECT_FALSE(CopyFile(AppPath("missing.txt"), b));
+  EXPECT_EQ(ReadFileBytes(b), "one");
+
+  EXPECT_TRUE(RemoveFile(c));
+  EXPECT_FALSE(RemoveFile(c));
+  EXPECT_FALSE(RemoveFile(AppPath("x"))) << "a folder is no file";
+}
+
+TEST_F(PlatformFiles, ListFilesByWildcard) {
+  for (const char* name : {"A-2.lev", "a-10.lev", "b-1.lev", "B-1.LEV", ".hidden.lev", "readme.txt", "p-3.lev.bak"})
+    Put(QString("levels/") + name, "x");
+  Put(QString::fromUtf8("levels/\u00c9-1.lev"), "x");  // É, spelled in Latin-1 by the game
+  Put(QString::fromUtf8("levels/\u65e5-1.lev"), "x");  // no Latin-1 spelling: left out
+  QDir().mkpath(temp_.path() + "/levels/d-1.lev");     // a folder, not a file
+  const std::string dir = AppPath("levels");
+  struct Case {
+    std::string pattern;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"*.lev", {"a-10.lev", "A-2.lev", "B-1.LEV", "b-1.lev", "\xC9-1.lev"}},
+      {"a-*.lev", {"a-10.lev", "A-2.lev"}},
+      {"?-1.LEV", {"B-1.LEV", "b-1.lev", "\xC9-1.lev"}},
+      {"\xE9*", {"\xC9-1.lev"}},
+      {"b*.lev", {"B-1.LEV", "b-1.lev"}},
+      {"*", {"a-10.lev", "A-2.lev", "B-1.LEV", "b-1.lev", "p-3.lev.bak", "readme.txt", "\xC9-1.lev"}},
+      {"*.lev*", {"a-10.lev", "A-2.lev", "B-1.LEV", "b-1.lev", "p-3.lev.bak", "\xC9-1.lev"}},
+      {"x*", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ListFiles(dir, c.pattern), c.names) << c.pattern;
+  EXPECT_TRUE(ListFiles(AppPath("nowhere"), "*").empty());
+}
+
+TEST(PlatformWildcard, Matching) {
+  struct Case {
+    std::string pattern, name;
+    bool match;
+  };
+  const Case cases[] = {
+      {"*", "", true},           {"?", "", false},         {"*.lev", "x.levy", false},
+      {"a*b*c", "axxbyyc", true}, {"a*b", "ab", true},      {"a*b", "abx", false},
+      {"*-*.lev", "T1-3.lev", true}, {"t1-*.lev", "T1-3.LEV", true}, {"??", "abc", false},
+      {"***", "abc", true},      {"a?c", "abc", true},     {"", "a", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
+}
+
+TEST_F(PlatformFiles, ReadAllLinesSplitsAtEveryLineEnd) {
+  struct Case {
+    QByteArray bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\n", {"a"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\rb\nc\r\n", {"a", "b", "c"}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\n\r", {"a", ""}},
+      {"a\r\n\n", {"a", ""}},
+      {" x \t\r\n\xE9\xFF", {" x \t", "\xE9\xFF"}},
+  };
+  for (const Case& c : cases) {
+    Put("t.txt", c.bytes);
+    EXPECT_EQ(ReadAllLines(AppPath("t.txt")), c.lines) << c.bytes.toStdString();
+  }
+}
+
+TEST_F(PlatformFiles, MissingFilesStopTheProgramNamingThem) {
+  QDir().mkpath(temp_.path() + "/folder");
+  for (const std::string& path : {AppPath("missing.txt"), AppPath("folder")}) {
+    EXPECT_THROW(ReadAllLines(path), FatalError);
+    EXPECT_THROW(ReadFileBytes(path), FatalError);
+    try {
+      TextReader reader(path);
+      ADD_FAILURE() << "opened " << path;
+    } catch (const FatalError& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(TryReadFileBytes(path).has_value());
+  }
+}
+
+TEST_F(PlatformFiles, TextReaderStopsAtTheEnd) {
+  Put("zldata.dat", "one\r\ntwo\r\n");
+  const std::string path = AppPath("zldata.dat");
+  TextReader reader(path);
+  EXPECT_EQ(reader.ReadLine(), "one");
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_EQ(reader.ReadLine(), "two");
+  EXPECT_TRUE(reader.AtEnd());
+  try {
+    reader.ReadLine();
+    ADD_FAILURE() << "read past the end";
+  } catch (const FatalError& e) {
+    std::string message = e.what();
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find("ends before"), std::string::npos) << message;
+  }
+}
+
+TEST_F(PlatformFiles, WriteAllLinesEndsEveryLineWithCrLf) {
+  const std::string path = AppPath("times.dat");
+  WriteAllLines(path, {"000042Tom", "", "\xE9t\xE9"});
+  EXPECT_EQ(ReadFileBytes(path), "000042Tom\r\n\r\n\xE9t\xE9\r\n");
+  WriteAllLines(path, {});
+  EXPECT_EQ(ReadFileBytes(path), "");
+  EXPECT_EQ(ReadAllLines(path), std::vector<std::string>{});
+}
+
+TEST_F(PlatformFiles, FailedRewriteLeavesTheOldFileWhole) {
+  const std::string path = AppPath("saved games\\tom.sav");
+  Put("saved games/tom.sav", "secret\r\nA-1\r\n");
+  SetWriteFailureForTesting(true);
+  try {
+    WriteAllLines(path, {"secret", "A-1", "A-2", std::string(5000, 'x')});
+    ADD_FAILURE() << "the failing write went through";
+  } catch (const FatalError& e) {
+    EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+  }
+  Put("other.sav", "new");
+  EXPECT_FALSE(CopyFile(AppPath("other.sav"), path));
+  SetWriteFailureForTesting(false);
+
+  EXPECT_EQ(ReadFileBytes(path), "secret\r\nA-1\r\n");
+  EXPECT_EQ(EntriesOf("saved games"), QStringList{"tom.sav"}) << "a temporary file was left behind";
+}
+
+TEST_F(PlatformFiles, WriteIntoMissingFolderIsFatal) {
+  EXPECT_THROW(WriteAllLines(AppPath("no such folder\\x.dat"), {"a"}), FatalError);
+}
+
+TEST_F(PlatformFiles, RecordBytesComeBackExactly) {
+  QByteArray record(1249, ' ');
+  record[0] = '\0';
+  record[30] = '\r';
+  record[31] = '\n';
+  record[1248] = '\xFF';
+  Put("levels/A-1.lev", record);
+  EXPECT_EQ(ReadFileBytes(AppPath("\\levels\\a-1.lev")), record.toStdString());
+}
+
+class PlatformBrowser : public PlatformFiles {
+ protected:
+  void SetUp() override {
+    PlatformFiles::SetUp();
+    ClearBrowserLog();
+    SetBrowserForTesting([this](const std::string&) { return browser_works_; });
+  }
+  void TearDown() override {
+    SetBrowserForTesting(nullptr);
+    ClearBrowserLog();
+    PlatformFiles::TearDown();
+  }
+  bool browser_works_ = true;
+};
+
+TEST_F(PlatformBrowser, OpensFilesAndWebAddressesOnly) {
+  Put("zl-help/zlindex.htm", "<html></html>");
+  Put("zl help/how to.htm", "<html></html>");
+  struct Case {
+    std::string target;
+    int result;
+    std::string address;  // "" when nothing reaches the browser
+  };
+  const Case cases[] = {
+      {AppPath("\\zl-help\\zlindex.htm"), kOpenDone, "file://" + root_ + "/zl-help/zlindex.htm"},
+      {AppPath("zl help\\how to.htm"), kOpenDone, "file://" + root_ + "/zl%20help/how%20to.htm"},
+      {AppPath("\\zl-help\\missing.htm"), kOpenFailed, ""},
+      {AppPath("zl-help"), kOpenFailed, ""},
+      {"zl-help/zlindex.htm", kOpenFailed, ""},
+      {"http://example.com/zellora", kOpenDone, "http://example.com/zellora"},
+      {"HTTPS://example.com/a b", kOpenDone, "https://example.com/a%20b"},
+      {"http://", kOpenFailed, ""},
+      {"ftp://example.com/", kOpenFailed, ""},
+      {"file://" + root_ + "/zl-help/zlindex.htm", kOpenFailed, ""},
+      {"javascript:alert(1)", kOpenFailed, ""},
+      {"mailto:someone@example.com", kOpenFailed, ""},
+      {"", kOpenFailed, ""},
+  };
+  for (const Case& c : cases) {
+    ClearBrowserLog();
+    EXPECT_EQ(OpenDocument(c.target), c.result) << c.target;
+    std::vector<std::string> expected;
+    if (!c.address.empty()) expected.push_back(c.address);
+    EXPECT_EQ(BrowserLog(), expected) << c.target;
+  }
+}
+
+TEST_F(PlatformBrowser, ABrowserThatDoesNotStartIsFailure) {
+  browser_works_ = false;
+  EXPECT_EQ(OpenDocument("https://example.com/"), kOpenFailed);
+  EXPECT_EQ(BrowserLog(), std::vector<std::string>{"https://example.com/"});
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Drawing surfaces: the raster operations sprites are composed with.
+#include <gtest/gtest.h>
+
+#include "platform/surface.h"
+
+namespace {
+
+using platform::Color;
+using platform::Surface;
+
+Surface Filled(int w, int h, Color c) { return Surface(w, h, c); }
+
+TEST(SurfaceTest, RasterOperationsCombinePixelsBitByBit) {
+  struct Case { uint32_t rop; Color dst, src, want; };
+  for (const Case c : {Case{platform::SRCCOPY, 0x123456, 0xABCDEF, 0xABCDEF},
+                       Case{platform::SRCAND, 0xF0F0F0, 0x3C3C3C, 0x303030},
+                       Case{platform::SRCPAINT, 0xF00000, 0x00000F, 0xF0000F},
+                       Case{platform::SRCAND, 0x445566, 0xFFFFFF, 0x445566},
+                       Case{platform::SRCPAINT, 0x445566, 0x000000, 0x445566}}) {
+    Surface dst = Filled(4, 4, c.dst);
+    const Surface src = Filled(2, 2, c.src);
+    platform::BitBlt(dst, 1, 1, 2, 2, src, 0, 0, c.rop);
+    EXPECT_EQ(dst.Pixel(1, 1), c.want) << std::hex << c.rop;
+    EXPECT_EQ(dst.Pixel(2, 2), c.want);
+    EXPECT_EQ(dst.Pixel(0, 0), c.dst) << "outside the rectangle nothing changes";
+    EXPECT_EQ(dst.Pixel(3, 3), c.dst);
+  }
+}
+
+TEST(SurfaceTest, BlitsAreClippedAtEveryEdgeAndTakePartialSources) {
+  Surface src(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) src.SetPixel(x, y, platform::RGB(x * 10, y * 10, 0));
+  Surface dst = Filled(5, 5, 0x0000FF);
+  platform::BitBlt(dst, -1, 3, 4, 4, src, 1, 1, platform::SRCCOPY);
+  // Source (2, 1) lands on (0, 3); (3, 2) on (1, 4); nothing outside.
+  EXPECT_EQ(dst.Pixel(0, 3), platform::RGB(20, 10, 0));
+  EXPECT_EQ(dst.Pixel(1, 4), platform::RGB(30, 20, 0));
+  EXPECT_EQ(dst.Pixel(2, 3), 0x0000FFu) << "past the source's right edge";
+  EXPECT_EQ(dst.Pixel(0, 2), 0x0000FFu);
+}
+
+TEST(SurfaceTest, StretchingIsNearestNeighbourAndMirrorsOnANegativeWidth) {
+  Surface src(2, 1);
+  src.SetPixel(0, 0, 0x000011);
+  src.SetPixel(1, 0, 0x000022);
+  Surface dst = Filled(4, 2, 0);
+  platform::StretchBlt(dst, 0, 0, 4, 2, src, 0, 0, 2, 1, platform::SRCCOPY);
+  EXPECT_EQ(dst.Pixel(0, 0), 0x000011u);
+  EXPECT_EQ(dst.Pixel(1, 1), 0x000011u);
+  EXPECT_EQ(dst.Pixel(2, 0), 0x000022u);
+  EXPECT_EQ(dst.Pixel(3, 1), 0x000022u);
+
+  Surface mirrored = Filled(2, 1, 0);
+  platform::StretchBlt(mirrored, 0, 0, 2, 1, src, 1, 0, -2, 1, platform::SRCCOPY);
+  EXPECT_EQ(mirrored.Pixel(0, 0), 0x000022u);
+  EXPECT_EQ(mirrored.Pixel(1, 0), 0x000011u);
+
+  // Shrinking, stretched past the destination's edge, with AND.
+  Surface big = Filled(8, 8, 0x0F0F0F);
+  Surface clipped = Filled(3, 3, 0xFFFFFF);
+  platform::StretchBlt(clipped, 1, 1, 4, 4, big, 0, 0, 8, 8, platform::SRCAND);
+  EXPECT_EQ(clipped.Pixel(0, 0), 0xFFFFFFu);
+  EXPECT_EQ(clipped.Pixel(2, 2), 0x0F0F0Fu);
+}
+
+TEST(SurfaceTest, DrawMaskedShowsTheBackgroundAroundTheShapeOnly) {
+  // A 2 x 2 sprite whose left column is the shape.
+  Surface picture(2, 2, platform::kBlack);
+  Surface mask(2, 2, platform::kWhite);
+  for (int y = 0; y < 2; ++y) {
+    picture.SetPixel(0, y, 0x00C000);
+    mask.SetPixel(0, y, platform::kBlack);
+  }
+  Surface background = Filled(4, 4, 0x804020);
+  platform::DrawMasked(background, 0, 0, 4, 4, picture, mask);
+  EXPECT_EQ(background.Pixel(0, 0), 0x00C000u);
+  EXPECT_EQ(background.Pixel(1, 3), 0x00C000u);
+  EXPECT_EQ(background.Pixel(2, 0), 0x804020u);
+  EXPECT_EQ(background.Pixel(3, 3), 0x804020u);
+}
+
+TEST(SurfaceTest, LinesLeaveOutTheirEndPointAndBoxesIncludeBothCorners) {
+  Surface s = Filled(6, 6, 0);
+  s.Line(0, 0, 4, 0, 0xFFFFFF);
+  EXPECT_EQ(s.Pixel(3, 0), 0xFFFFFFu);
+  EXPECT_EQ(s.Pixel(4, 0), 0u);
+  s.Box(1, 2, 4, 5, 0x0000FF);
+  EXPECT_EQ(s.Pixel(1, 2), 0x0000FFu);
+  EXPECT_EQ(s.Pixel(4, 5), 0x0000FFu);
+  EXPECT_EQ(s.Pixel(2, 3), 0u);
+  s.FillBox(2, 3, 3, 4, 0x00FF00);
+  EXPECT_EQ(s.Pixel(2, 3), 0x00FF00u);
+  EXPECT_EQ(s.Pixel(3, 4), 0x00FF00u);
+}
+
+TEST(SurfaceTest, ColoursAreStoredBlueInTheHighByte) {
+  Surface s(1, 1);
+  s.SetPixel(0, 0, 0x0000FF);  // red
+  EXPECT_EQ(qRed(s.Image().pixel(0, 0)), 255);
+  EXPECT_EQ(qBlue(s.Image().pixel(0, 0)), 0);
+  EXPECT_EQ(platform::RGB(1, 2, 3), 0x030201u);
+}
+
+}  // namespace

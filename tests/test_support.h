@@ -1,0 +1,89 @@
+#pragma once
+// Shared fixture for tests that run screens: a fresh program folder (with the
+// shipped files copied in on request), the virtual clock, a fixed random
+// seed, a known screen size, scripted message boxes and clean shared state.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "core/shared_state.h"
+#include "platform/audio.h"
+#include "platform/basic.h"
+#include "platform/browser.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+
+namespace zltest {
+
+// The program folder the build assembled.
+inline std::string BuiltProgramDir() { return ZL_BUILT_PROGRAM_DIR; }
+
+// Copies a file or a whole folder of the built program folder into `to`.
+inline void CopyFromBuilt(const QString& rel, const QString& to) {
+  const QString from = QString::fromStdString(BuiltProgramDir()) + "/" + rel;
+  if (QFileInfo(from).isDir()) {
+    QDir().mkpath(to + "/" + rel);
+    for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+      CopyFromBuilt(rel + "/" + name, to);
+  } else {
+    QDir().mkpath(QFileInfo(to + "/" + rel).path());
+    QFile::remove(to + "/" + rel);
+    QFile::copy(from, to + "/" + rel);
+  }
+}
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  // `shipped`: folders and files of the built program folder to copy in,
+  // e.g. {"images", "sounds", "resource", "zldata.new"}.
+  void PrepareFolder(const std::vector<QString>& shipped) {
+    for (const QString& rel : shipped) CopyFromBuilt(rel, Dir());
+  }
+  QString Dir() const { return dir_.path(); }
+  std::string Path(const std::string& rel) const { return Dir().toStdString() + "/" + rel; }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    platform::SetProgramFolder(Dir().toStdString());
+    platform::SetScreenSizeForTesting(1024, 768);
+    platform::FixRandomSeed(12345);
+    core::ResetSharedState();
+    platform::ClearMsgBoxLog();
+    platform::ClearAudioLog();
+    platform::ClearBrowserLog();
+    platform::ResetProgramEndedForTesting();
+    platform::SetMsgBoxResponder([this](const platform::MsgBoxCall& call) {
+      answers_.push_back(call.text);
+      if (!scripted_.empty()) {
+        const int a = scripted_.front();
+        scripted_.erase(scripted_.begin());
+        return a;
+      }
+      return call.buttons == platform::MsgButtons::YesNo ? platform::vbYes : platform::vbOK;
+    });
+  }
+  void TearDown() override {
+    platform::SetMsgBoxResponder(nullptr);
+    platform::SetModalResponder(nullptr);
+    platform::SetBrowserForTesting(nullptr);
+    platform::ReleaseRandomSeed();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // Answers for the next Yes/No or OK boxes, in order (vbYes, vbNo, vbOK).
+  void Answer(std::vector<int> answers) { scripted_ = std::move(answers); }
+  // The texts of every box shown, in order.
+  const std::vector<std::string>& Boxes() const { return answers_; }
+
+ private:
+  QTemporaryDir dir_;
+  std::vector<int> scripted_;
+  std::vector<std::string> answers_;
+};
+
+}  // namespace zltest
