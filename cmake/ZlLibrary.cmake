@@ -16,3 +16,21 @@ function(zl_library folder)
     target_link_libraries(zl_${folder} INTERFACE ${ARG_DEPENDS})
   endif()
 endfunction()
+
+# zl_generator(<tool> <output folder> <comment> SOURCES <files...>)
+# Runs the generator <tool> at build time, writing into <output folder> of
+# the program folder, again only when the tool or its sources change.
+function(zl_generator tool outdir comment)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${tool}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:${tool}> ${ARG_UNPARSED_ARGUMENTS} ${outdir}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${tool} ${ARG_SOURCES}
+    COMMENT "${comment}"
+    VERBATIM)
+  add_custom_target(${tool}_run ALL DEPENDS ${stamp})
+  add_dependencies(zl_assets ${tool}_run)
+endfunction()

@@ -40,6 +40,8 @@
 
 #include "tools/levelc/level_source.h"
 
+#include "core/level_record.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -224,11 +226,6 @@ bool ReadGrid(const std::map<std::string, Section>& sections, const std::string&
   return true;
 }
 
-void PutField(std::string& bytes, int offset, int width, const std::string& value) {
-  for (int i = 0; i < width && i < static_cast<int>(value.size()); ++i)
-    bytes[offset + i] = value[i];
-}
-
 std::string BaseName(const std::string& path) {
   const auto slash = path.find_last_of('/');
   std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -386,33 +383,32 @@ bool CheckLevelName(const std::string& name, std::string& reason) {
 }
 
 std::string WriteLevelRecord(const LevelSource& level) {
-  std::string bytes(kLevelRecordSize, ' ');
-  PutField(bytes, kTitleOffset, kTitleWidth, level.title);
-  PutField(bytes, kDirectionsOffset, kDirectionsWidth, level.directions);
-  PutField(bytes, kDifficultyOffset, kDifficultyWidth, level.difficulty);
-  PutField(bytes, kOptionOffset, kOptionWidth, level.option);
+  core::LevelRecord record;
+  record.Title = level.title;
+  record.Directions = level.directions;
+  record.Difficulty = level.difficulty;
+  record.Option = level.option;
   for (int y = 1; y < kGridRows; ++y) {
     for (int x = 1; x < kGridColumns; ++x) {
-      const int cell = 2 * (y * kGridColumns + x);
-      PutField(bytes, kTerrainOffset + cell, 2, level.terrain[x][y]);
-      PutField(bytes, kObjectsOffset + cell, 2, level.objects[x][y]);
+      record.Terrain.Set(x, y, level.terrain[x][y]);
+      record.Objects.Set(x, y, level.objects[x][y]);
     }
   }
-  return bytes;
+  return core::EncodeLevelRecord(record);
 }
 
 bool ReadLevelRecord(const std::string& bytes, LevelSource& level) {
   if (bytes.size() != static_cast<std::size_t>(kLevelRecordSize)) return false;
+  const core::LevelRecord record = core::ParseLevelRecord(bytes);
   level = LevelSource();
-  level.title = TrimRight(bytes.substr(kTitleOffset, kTitleWidth));
-  level.directions = TrimRight(bytes.substr(kDirectionsOffset, kDirectionsWidth));
-  level.difficulty = TrimRight(bytes.substr(kDifficultyOffset, kDifficultyWidth));
-  level.option = TrimRight(bytes.substr(kOptionOffset, kOptionWidth));
+  level.title = TrimRight(record.Title);
+  level.directions = TrimRight(record.Directions);
+  level.difficulty = TrimRight(record.Difficulty);
+  level.option = TrimRight(record.Option);
   for (int y = 0; y < kGridRows; ++y) {
     for (int x = 0; x < kGridColumns; ++x) {
-      const int cell = 2 * (y * kGridColumns + x);
-      level.terrain[x][y] = bytes.substr(kTerrainOffset + cell, 2);
-      level.objects[x][y] = bytes.substr(kObjectsOffset + cell, 2);
+      level.terrain[x][y] = record.Terrain(x, y);
+      level.objects[x][y] = record.Objects(x, y);
     }
   }
   return true;

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "core/level_record.h"
+
 namespace tools {
 
-// Sizes and offsets of the level record.
-inline constexpr int kLevelRecordSize = 1249;
-inline constexpr int kTitleOffset = 0, kTitleWidth = 30;
-inline constexpr int kDirectionsOffset = 30, kDirectionsWidth = 100;
-inline constexpr int kDifficultyOffset = 130, kDifficultyWidth = 1;
-inline constexpr int kOptionOffset = 131, kOptionWidth = 30;
-inline constexpr int kTerrainOffset = 161;
-inline constexpr int kObjectsOffset = 705;
-inline constexpr int kGridColumns = 17;  // x = 0..16; the board is 1..16
-inline constexpr int kGridRows = 16;     // y = 0..15; the board is 1..15
+// The record's sizes, as the game reads them.
+inline constexpr int kLevelRecordSize = core::kLevelRecordSize;
+inline constexpr int kTitleWidth = core::kTitleLength;
+inline constexpr int kDirectionsWidth = core::kDirectionsLength;
+inline constexpr int kDifficultyWidth = core::kDifficultyLength;
+inline constexpr int kOptionWidth = core::kOptionLength;
+inline constexpr int kGridColumns = core::kGridColumns;  // x = 0..16; the board is 1..16
+inline constexpr int kGridRows = core::kGridRows;        // y = 0..15; the board is 1..15
 
 // One step of a level's solution: press (and release) an arrow key, or let
 // the game run for a while with no key down.
