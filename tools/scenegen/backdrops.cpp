@@ -9,6 +9,7 @@
 
 #include "tools/scenegen/catalogue.h"
 #include "tools/scenegen/figures.h"
+#include "tools/scenegen/heroes.h"
 #include "tools/scenegen/scene.h"
 
 namespace scenegen {
@@ -87,7 +88,7 @@ QImage Title() {
   PimkinLook look = PimkinSelf(Mood::Joyful);
   look.waving = true;
   look.lookX = -0.6;
-  DrawPimkin(p, 690, 548, 28, look);
+  DrawPimkin(p, 690, 580, 81, look);
   DrawLogo(p, QStringLiteral("Zellora"), kW / 2.0, 150, 130);
   ScatterTwinkles(p, QRectF(180, 30, 440, 140), 8, 17, Qt::white, 9);
   return image;
@@ -229,7 +230,7 @@ QImage TowerScene(const TowerTheme& t) {
   PimkinLook look = PimkinSelf(t.storm || t.night ? Mood::Brave : Mood::Happy);
   look.lookX = 0.6;
   look.lookY = -0.6;
-  DrawPimkin(p, 330, kH * 0.9, 26, look);
+  DrawPimkin(p, 330, kH * 0.9 + 30, 75, look);
   p.end();
   if (t.upsideDown) return image.transformed(QTransform().rotate(180));
   return image;

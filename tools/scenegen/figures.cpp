@@ -13,7 +13,6 @@ namespace {
 
 const QColor kSkin{255, 214, 180};
 const QColor kSkinDark{214, 156, 120};
-const QColor kOutline{70, 40, 20};
 
 void DrawRoundShadow(QPainter& p, double cx, double cy, double w, double h) {
   p.save();
@@ -21,92 +20,6 @@ void DrawRoundShadow(QPainter& p, double cx, double cy, double w, double h) {
   p.setBrush(QColor(0, 0, 0, 55));
   p.drawEllipse(QPointF(cx, cy), w, h);
   p.restore();
-}
-
-void DrawEye(QPainter& p, double ex, double ey, double r, const PimkinLook& look) {
-  p.setPen(QPen(kOutline, std::max(0.8, r * 0.05)));
-  p.setBrush(Qt::white);
-  p.drawEllipse(QPointF(ex, ey), r * 0.27, r * 0.33);
-  const double pupil = look.mood == Mood::Surprised ? r * 0.11 : r * 0.15;
-  const QPointF pc(ex + look.lookX * r * 0.09, ey + look.lookY * r * 0.11 + r * 0.04);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(30, 20, 40));
-  p.drawEllipse(pc, pupil, pupil * 1.1);
-  p.setBrush(Qt::white);
-  p.drawEllipse(pc + QPointF(-pupil * 0.35, -pupil * 0.4), pupil * 0.38, pupil * 0.38);
-}
-
-void DrawBrows(QPainter& p, double cx, double cy, double r, Mood mood) {
-  p.setPen(QPen(kOutline, std::max(1.0, r * 0.07), Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  for (int side : {-1, 1}) {
-    const double x = cx + side * r * 0.33;
-    const double y = cy - r * 0.62;
-    switch (mood) {
-      case Mood::Worried:  // inner ends raised
-        p.drawLine(QPointF(x - side * r * 0.14, y - r * 0.06), QPointF(x + side * r * 0.14, y + r * 0.04));
-        break;
-      case Mood::Brave:  // inner ends lowered
-        p.drawLine(QPointF(x - side * r * 0.14, y + r * 0.03), QPointF(x + side * r * 0.14, y - r * 0.03));
-        break;
-      case Mood::Surprised: {
-        QPainterPath arc;
-        arc.moveTo(x - r * 0.15, y - r * 0.02);
-        arc.quadTo(x, y - r * 0.16, x + r * 0.15, y - r * 0.02);
-        p.drawPath(arc);
-        break;
-      }
-      default:
-        break;
-    }
-  }
-}
-
-void DrawMouth(QPainter& p, double cx, double cy, double r, Mood mood) {
-  const double y = cy + r * 0.3;
-  p.setPen(QPen(kOutline, std::max(1.0, r * 0.07), Qt::SolidLine, Qt::RoundCap));
-  switch (mood) {
-    case Mood::Surprised:
-      p.setBrush(QColor(150, 40, 40));
-      p.drawEllipse(QPointF(cx, y + r * 0.06), r * 0.1, r * 0.13);
-      break;
-    case Mood::Worried: {
-      QPainterPath m;
-      m.moveTo(cx - r * 0.18, y + r * 0.1);
-      m.quadTo(cx, y - r * 0.02, cx + r * 0.18, y + r * 0.1);
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(m);
-      break;
-    }
-    case Mood::Joyful: {
-      QPainterPath m;
-      m.moveTo(cx - r * 0.3, y - r * 0.02);
-      m.quadTo(cx, y + r * 0.5, cx + r * 0.3, y - r * 0.02);
-      m.closeSubpath();
-      p.setBrush(QColor(150, 40, 40));
-      p.drawPath(m);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(255, 120, 130));
-      p.drawEllipse(QPointF(cx, y + r * 0.15), r * 0.12, r * 0.06);
-      break;
-    }
-    case Mood::Brave: {
-      QPainterPath m;
-      m.moveTo(cx - r * 0.24, y + r * 0.02);
-      m.quadTo(cx, y + r * 0.22, cx + r * 0.28, y - r * 0.06);
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(m);
-      break;
-    }
-    case Mood::Happy: {
-      QPainterPath m;
-      m.moveTo(cx - r * 0.25, y);
-      m.quadTo(cx, y + r * 0.26, cx + r * 0.25, y);
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(m);
-      break;
-    }
-  }
 }
 
 void DrawLimb(QPainter& p, QPointF from, QPointF to, double width, const QColor& colour) {
@@ -117,75 +30,6 @@ void DrawLimb(QPainter& p, QPointF from, QPointF to, double width, const QColor&
 }
 
 }  // namespace
-
-PimkinLook PimkinSelf(Mood mood) {
-  PimkinLook look;
-  look.body = palette::kHero;
-  look.mood = mood;
-  return look;
-}
-
-PimkinLook Sibling(int index, Mood mood) {
-  static const QColor colours[] = {QColor(110, 200, 90), QColor(90, 160, 240), QColor(245, 120, 170),
-                                   QColor(170, 120, 230), QColor(60, 200, 190)};
-  PimkinLook look;
-  look.body = colours[((index % 5) + 5) % 5];
-  look.mood = mood;
-  return look;
-}
-
-void DrawPimkin(QPainter& p, double cx, double cy, double r, const PimkinLook& look) {
-  p.save();
-  BeginSmooth(p);
-  DrawRoundShadow(p, cx + r * 0.1, cy + r * 1.13, r * 0.85, r * 0.16);
-
-  const QColor feet = look.body.darker(150);
-  p.setPen(QPen(feet.darker(150), std::max(1.0, r * 0.05)));
-  p.setBrush(feet);
-  for (int side : {-1, 1})
-    p.drawEllipse(QPointF(cx + side * r * 0.42, cy + r * 0.98), r * 0.28, r * 0.15);
-
-  // Little arms behind the body.
-  const double arm = r * 0.2;
-  for (int side : {-1, 1}) {
-    const bool up = look.armsUp || (look.waving && side == 1);
-    const QPointF shoulder(cx + side * r * 0.8, cy + r * 0.05);
-    const QPointF hand = up ? QPointF(cx + side * r * 1.25, cy - r * 0.7)
-                            : QPointF(cx + side * r * 1.1, cy + r * 0.35);
-    DrawLimb(p, shoulder, hand, arm * 1.2, look.body.darker(115));
-  }
-
-  QRadialGradient body(QPointF(cx - r * 0.38, cy - r * 0.42), r * 1.55);
-  body.setColorAt(0, look.body.lighter(135));
-  body.setColorAt(0.45, look.body);
-  body.setColorAt(1, look.body.darker(140));
-  p.setPen(QPen(look.body.darker(175), std::max(1.0, r * 0.05)));
-  p.setBrush(body);
-  p.drawEllipse(QPointF(cx, cy), r, r * 0.97);
-
-  // A tuft of hair on top.
-  p.setPen(QPen(look.body.darker(150), std::max(1.0, r * 0.07), Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  for (int k = -1; k <= 1; ++k) {
-    QPainterPath tuft;
-    tuft.moveTo(cx + k * r * 0.08, cy - r * 0.95);
-    tuft.quadTo(cx + k * r * 0.2, cy - r * 1.25, cx + k * r * 0.32 + r * 0.05, cy - r * 1.2);
-    p.drawPath(tuft);
-  }
-
-  // A gleam on the top-left of the body.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 90));
-  p.drawEllipse(QPointF(cx - r * 0.5, cy - r * 0.55), r * 0.2, r * 0.12);
-
-  p.setBrush(QColor(255, 110, 120, 110));
-  for (int side : {-1, 1}) p.drawEllipse(QPointF(cx + side * r * 0.62, cy + r * 0.2), r * 0.15, r * 0.09);
-
-  for (int side : {-1, 1}) DrawEye(p, cx + side * r * 0.33, cy - r * 0.2, r, look);
-  DrawBrows(p, cx, cy, r, look.mood);
-  DrawMouth(p, cx, cy, r, look.mood);
-  p.restore();
-}
 
 void DrawWizard(QPainter& p, double cx, double feetY, double height, const WizardLook& look) {
   const double u = height / 100.0;

@@ -1,31 +1,9 @@
 #pragma once
-// The story's characters and buildings: Pimkin and his brothers and sisters,
-// the wizard, the towers, the wizard's wand hand.
+// The story's wizard, his towers and his wand hand.
 #include <QColor>
 #include <QPainter>
 
 namespace scenegen {
-
-enum class Mood { Happy, Surprised, Worried, Brave, Joyful };
-
-struct PimkinLook {
-  QColor body;            // the round body's main colour
-  Mood mood = Mood::Happy;
-  double lookX = 0;       // -1 looks left, +1 looks right
-  double lookY = 0;       // -1 looks up, +1 looks down
-  bool armsUp = false;    // little arms raised for joy
-  bool waving = false;    // one arm raised
-};
-
-// Pimkin's own look: round orange-yellow body.
-PimkinLook PimkinSelf(Mood mood = Mood::Happy);
-
-// One of his brothers and sisters, by index 0 to 4.
-PimkinLook Sibling(int index, Mood mood = Mood::Happy);
-
-// Draws a round hero with his body centred at (cx, cy) and radius r; his feet
-// reach about 1.15 r below the centre.
-void DrawPimkin(QPainter& p, double cx, double cy, double r, const PimkinLook& look);
 
 struct WizardLook {
   bool armRaised = false;   // the wand arm held up high

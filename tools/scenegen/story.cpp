@@ -7,6 +7,7 @@
 
 #include "tools/scenegen/catalogue.h"
 #include "tools/scenegen/figures.h"
+#include "tools/scenegen/heroes.h"
 #include "tools/scenegen/scene.h"
 
 namespace scenegen {
@@ -106,13 +107,14 @@ QImage Story1() {
   // Pimkin and his brothers and sisters at play.
   PimkinLook jumper = Sibling(0, Mood::Joyful);
   jumper.armsUp = true;
-  DrawPimkin(p, 60, 196, 19, jumper);
-  DrawPimkin(p, 205, 206, 18, Sibling(1, Mood::Happy));
-  DrawPimkin(p, 100, 236, 17, Sibling(2, Mood::Happy));
+  DrawPimkin(p, 60, 218, 55, jumper);
+  DrawPimkin(p, 205, 227, 52, Sibling(1, Mood::Happy));
+  DrawPimkin(p, 100, 256, 49, Sibling(2, Mood::Happy));
   PimkinLook hero = PimkinSelf(Mood::Joyful);
   hero.waving = true;
-  DrawPimkin(p, 158, 232, 24, hero);
-  DrawPimkin(p, 240, 250, 14, Sibling(3, Mood::Happy));
+  DrawPimkin(p, 158, 260, 70, hero);
+  DrawPimkin(p, 240, 266, 41, Sibling(3, Mood::Happy));
+  DrawPimkin(p, 30, 268, 44, Sibling(4, Mood::Happy));
   DrawPlateRim(p, kW, kH);
   return image;
 }
@@ -130,12 +132,13 @@ QImage Story2() {
   }
   p.fillRect(QRectF(0, 0, kW, 90), QColor(60, 40, 90, 110));
   DrawTower(p, 230, 150, 22, 110, {kRoofs[3], false, false, true});
-  const QPointF bubbles[] = {{70, 110}, {125, 90}, {180, 112}, {95, 150}};
-  for (int i = 0; i < 4; ++i) {
-    DrawPimkin(p, bubbles[i].x(), bubbles[i].y(), 11, Sibling(i, Mood::Surprised));
+  // All five of them, each in a bubble of his own.
+  const QPointF bubbles[] = {{70, 110}, {125, 90}, {180, 112}, {95, 150}, {150, 152}};
+  for (int i = 0; i < 5; ++i) {
+    DrawPimkin(p, bubbles[i].x(), bubbles[i].y() + 15, 32, Sibling(i, Mood::Surprised));
     QRadialGradient film(bubbles[i] - QPointF(6, 6), 24);
-    film.setColorAt(0, QColor(255, 255, 255, 40));
-    film.setColorAt(0.8, QColor(200, 230, 255, 60));
+    film.setColorAt(0, QColor(255, 255, 255, 18));
+    film.setColorAt(0.8, QColor(200, 230, 255, 40));
     film.setColorAt(1, QColor(255, 255, 255, 150));
     p.setPen(QPen(QColor(255, 255, 255, 170), 1.5));
     p.setBrush(film);
@@ -149,7 +152,7 @@ QImage Story2() {
   PimkinLook hero = PimkinSelf(Mood::Worried);
   hero.lookY = -1;
   hero.lookX = 0.3;
-  DrawPimkin(p, 130, 240, 24, hero);
+  DrawPimkin(p, 130, 268, 70, hero);
   DrawPlateRim(p, kW, kH);
   return image;
 }
@@ -186,7 +189,7 @@ QImage Pimkin1() {
   PimkinLook look = PimkinSelf(Mood::Surprised);
   look.lookX = -0.4;
   look.lookY = -0.5;
-  DrawPimkin(p, 132, 160, 76, look);
+  DrawPimkin(p, 132, 247, 220, look);
   DrawPlateRim(p, kW, kH);
   return image;
 }
@@ -200,8 +203,8 @@ QImage Pimkin2() {
   DrawMeadowDetails(p, QRectF(0, 200, kW, 75), 50, 61);
   PimkinLook look = PimkinSelf(Mood::Brave);
   look.lookX = 0.4;
-  DrawPimkin(p, 110, 180, 64, look);
   ScatterTwinkles(p, QRectF(20, 70, 200, 60), 5, 62, QColor(255, 250, 200), 8);
+  DrawPimkin(p, 110, 254, 186, look);
   DrawPlateRim(p, kW, kH);
   return image;
 }
@@ -297,7 +300,7 @@ QImage PimkinDoor() {
   PimkinLook look = PimkinSelf(Mood::Brave);
   look.lookX = 0.2;
   look.lookY = -0.4;
-  DrawPimkin(p, 122, 218, 34, look);
+  DrawPimkin(p, 122, 257, 99, look);
   ScatterTwinkles(p, QRectF(80, 70, 110, 60), 6, 81, Qt::white, 6);
   DrawPlateRim(p, kW, kH);
   return image;
@@ -321,16 +324,16 @@ QImage EndStory1() {
   DrawTower(p, 220, 170, 30, 140, {kRoofs[4], false, true, true});
   DrawMeadowDetails(p, QRectF(0, 190, kW, 85), 50, 91);
   // Pimkin with all of his brothers and sisters, free at last.
-  const struct { double x, y, r; int who; } family[] = {
-      {40, 206, 15, 0}, {84, 200, 15, 1}, {190, 206, 15, 2}, {232, 214, 14, 3}, {62, 248, 16, 4}};
+  const struct { double x, feet, tall; int who; } family[] = {
+      {40, 223, 44, 0}, {84, 217, 44, 1}, {190, 223, 44, 2}, {232, 230, 41, 3}, {62, 266, 46, 4}};
   for (const auto& f : family) {
     PimkinLook look = Sibling(f.who, Mood::Joyful);
     look.armsUp = true;
-    DrawPimkin(p, f.x, f.y, f.r, look);
+    DrawPimkin(p, f.x, f.feet, f.tall, look);
   }
   PimkinLook hero = PimkinSelf(Mood::Joyful);
   hero.armsUp = true;
-  DrawPimkin(p, 140, 236, 24, hero);
+  DrawPimkin(p, 140, 264, 70, hero);
   ScatterTwinkles(p, QRectF(10, 20, 245, 120), 12, 92, QColor(255, 250, 200), 6);
   DrawPlateRim(p, kW, kH);
   return image;
@@ -451,13 +454,14 @@ QImage EndStory2() {
   WizardLook look;
   look.wand = false;
   DrawWizard(p, 190, 262, 190, look);
-  const struct { double x, y, r; int who; } family[] = {
-      {30, 232, 14, 0}, {64, 244, 14, 1}, {130, 250, 14, 2}, {238, 256, 13, 3}, {96, 262, 13, 4}};
-  for (const auto& f : family) DrawPimkin(p, f.x, f.y, f.r, Sibling(f.who, Mood::Happy));
+  const struct { double x, feet, tall; int who; } family[] = {
+      {30, 248, 41, 0}, {64, 260, 41, 1}, {130, 266, 41, 2}, {238, 271, 38, 3}, {96, 275, 38, 4}};
+  // Pimkin stands behind his family, looking up at the wizard.
   PimkinLook hero = PimkinSelf(Mood::Joyful);
   hero.lookX = 0.7;
   hero.lookY = -0.5;
-  DrawPimkin(p, 128, 210, 20, hero);
+  DrawPimkin(p, 128, 233, 58, hero);
+  for (const auto& f : family) DrawPimkin(p, f.x, f.feet, f.tall, Sibling(f.who, Mood::Happy));
   DrawHeart(p, 118, 110, 12, QColor(240, 80, 110));
   DrawHeart(p, 150, 90, 8, QColor(255, 120, 150));
   DrawHeart(p, 96, 80, 7, QColor(255, 120, 150));
@@ -484,13 +488,14 @@ QImage Pimkin3() {
   }
   FillVertical(p, QRectF(0, h * 0.78, w, h * 0.22), palette::kGrass, palette::kGrassDark);
   DrawMeadowDetails(p, QRectF(10, h * 0.8, w - 20, h * 0.16), 30, 141);
+  ScatterTwinkles(p, QRectF(20, 20, w - 40, 100), 8, 142, Qt::white, 7);
   PimkinLook hero = PimkinSelf(Mood::Joyful);
   hero.armsUp = true;
-  DrawPimkin(p, w / 2.0, h * 0.55, 62, hero);
+  DrawPimkin(p, w / 2.0, h * 0.55 + 71, 180, hero);
   DrawGoldStar(p, 48, 60, 22, -100);
   DrawGoldStar(p, w - 48, 60, 22, -80);
-  DrawGoldStar(p, w / 2.0, 34, 18);
-  ScatterTwinkles(p, QRectF(20, 20, w - 40, 100), 8, 142, Qt::white, 7);
+  DrawGoldStar(p, 96, 34, 13, -95);
+  DrawGoldStar(p, w - 96, 34, 13, -85);
   // The gold frame, lit from the top left.
   const double rim = 12;
   p.setBrush(Qt::NoBrush);
