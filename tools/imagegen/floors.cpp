@@ -404,7 +404,8 @@ QImage GrassPiece(int number) {
   whole.addRect(0, 0, S, S);
   const QPainterPath soil = whole.subtracted(turfShape);
 
-  Noise noise(210 + number);
+  // One soil for every piece, so neighbouring rims look alike.
+  Noise noise(210);
   QImage soilImage = Blank(S, S, pal::kSoil);
   Speckle(soilImage, noise, 250, pal::kSoilDark, 0.12);
   Speckle(soilImage, noise, 80, QColor(186, 144, 96), 0.08);
@@ -418,9 +419,12 @@ QImage GrassPiece(int number) {
   if (bottom) p.fillRect(QRectF(0, S - 2, S, 2), pal::kSoilDark);
   if (right) p.fillRect(QRectF(S - 2, 0, 2, S), pal::kSoilDark);
   p.setClipping(false);
+  // The turf reaches well past the tile on the sides that meet more grass, so
+  // its outline and highlight fall outside the picture there: those sides stay
+  // plain grass and join the next piece without a line.
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(pal::kGrassDark, 2.2));
-  p.drawPath(turfShape.intersected(whole));
+  p.drawPath(turfShape);
   p.setClipPath(turfShape);
   p.setPen(QPen(pal::kGrassLight, 1.4));
   p.drawPath(turfShape.translated(1.6, 1.6));
