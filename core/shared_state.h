@@ -42,6 +42,10 @@ inline bool SaveGameComplete = false;
 inline bool UnlockAll = false;
 inline int ChosenHero = 0;        // 0 to 5
 inline LevelRecord LevelRec;
+// The size of one drawn star: scratch that the level grid and the ceremony
+// each set before they draw stars.
+inline int StarHeight = 0;
+inline int StarWidth = 0;
 
 // Back to the values the program starts with (for tests).
 void ResetSharedState();

@@ -17,21 +17,21 @@ QString ResolveFace(const std::string& face) {
 
 }  // namespace
 
-QFont MakeFont(const FontSpec& spec) {
-  QFont font(ResolveFace(spec.face));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 96.0 / 72.0))));
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
+QFont MakeFont(const FontSpec& style) {
+  QFont font(ResolveFace(style.face));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.points * 96.0 / 72.0))));
+  font.setBold(style.bold);
+  font.setItalic(style.italic);
+  font.setUnderline(style.underline);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 
-int TextWidth(const FontSpec& spec, std::string_view text) {
-  return QFontMetrics(MakeFont(spec)).horizontalAdvance(ToQt(text));
+int TextWidth(const FontSpec& style, std::string_view text) {
+  return QFontMetrics(MakeFont(style)).horizontalAdvance(ToQt(text));
 }
 
-int TextHeight(const FontSpec& spec) { return QFontMetrics(MakeFont(spec)).height(); }
+int TextHeight(const FontSpec& style) { return QFontMetrics(MakeFont(style)).height(); }
 
 }  // namespace platform

@@ -17,10 +17,10 @@ struct FontSpec {
   bool underline = false;
 };
 
-QFont MakeFont(const FontSpec& spec);
-int TextWidth(const FontSpec& spec, std::string_view text);
+QFont MakeFont(const FontSpec& style);
+int TextWidth(const FontSpec& style, std::string_view text);
 // The height of a line of text in this font.
-int TextHeight(const FontSpec& spec);
+int TextHeight(const FontSpec& style);
 
 // 15 twips are one pixel.
 constexpr int TwipsToPixels(int twips) { return twips / 15; }

@@ -31,6 +31,9 @@ struct CellArray {
 // Directions wherever one is stored or passed.
 inline constexpr int kUp = 1, kRight = 2, kDown = 3, kLeft = 4;
 
+// The background of the hidden drawing surfaces: the system window colour.
+inline constexpr platform::Color kWindowColour = 0xFFFFFF;
+
 class GameForm : public platform::Form {
  public:
   GameForm();
@@ -202,7 +205,8 @@ class GameForm : public platform::Form {
   // ---- The board (board/) ---------------------------------------------------
   void StartLevel();
   void ResetPlayState();
-  void RemixBoard();
+  void RemixBoard();             // with the shared RemixVariant
+  void RemixBoard(int variant);  // 1 half turn, 2 upside down, 3 mirrored
   void BuildFloorStrip();
   void DrawFloorTile(int x, int y);
   void RedrawFloorCell(int x, int y);
@@ -220,9 +224,11 @@ class GameForm : public platform::Form {
   void TrapDoorTimer_Timer();
   void WinTimer_Timer();
   void StepPlayer();
-  void CheckMove(int direction);
+  // The rules of the hero's own cell and his next step (from the held keys).
+  void CheckMove();
   void KillPlayer();
-  void ZapPlayer();
+  // The zap from a beam whose origin is (x, y) in board pixels (may hold a half).
+  void ZapPlayer(double x, double y);
   void ShowLose();
   void ShowCleared();
   void FinishLevel();
@@ -240,6 +246,30 @@ class GameForm : public platform::Form {
   void DrawWaterRipples();   // main tick step 5
   void DrawZapSparks();      // main tick step 8, after the zap
   void StepEffectPools();    // main tick step 10, every pool in its order
+  // Effect spawns, each into its pool's next slot.
+  void StartSplashDrops();            // at (SX, SY)
+  void StartCratePieces();            // at (TargetX, TargetY)
+  void StartBubblePop(int x, int y);
+  void StartSparkle(int x, int y);
+  void StartBombBlast(int x, int y);
+  void StartBombHoleBlast(int x, int y);
+  void StartZapSparks();              // at the hero's cell; ZapPlayer calls it
+  // A push needs a free moving slot: with all ten in motion CheckMove
+  // refuses the push (the hero stays, the object stays), and StartPush
+  // itself does nothing.
+  bool HasFreeMoverSlot() const;
+  // FloodLevel may wait for sliding crates while other events run. When it
+  // returns, ArrivalAbandoned says the attempt ended or changed, the screen
+  // closed, or the hero moved on meanwhile: the arrival rules that called it
+  // must then stop at once.
+  bool ArrivalAbandoned = false;
+  // A new number at every level start and restart (ResetPlayState bumps it),
+  // so a waiting FloodLevel can tell its attempt is over.
+  uint32_t AttemptSerial = 0;
+  // The in-game Options menu: speed and sound for this visit only.
+  void mnuSpeed_Click(int index);
+  void mnuSoundON_Click();
+  void mnuSoundOff_Click();
   void Label2_Click();   // "Restart"
   void Label3_Click();   // "Quit"
   void Command1_Click(); // "Continue--->"

@@ -1,0 +1,137 @@
+#include "ceremony/story_form.h"
+
+#include "choice/choose_tower.h"
+#include "core/audio.h"
+#include "core/shared_state.h"
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/picturebox.h"
+#include "shell/title.h"
+
+namespace ceremony {
+namespace {
+
+// The picture of each page; a page past the end of its table keeps the
+// picture of the page before it.
+constexpr const char* kIntroPictures[] = {
+    "\\images\\story1.jpg",  "\\images\\story2.jpg",  "\\images\\wizard1.jpg",
+    "\\images\\wizard2.jpg", "\\images\\pimkin1.jpg", "\\images\\wizard2.jpg",
+    "\\images\\pimkin1.jpg", "\\images\\wizard2.jpg", "\\images\\pimkin2.jpg",
+    "\\images\\wizard1.jpg", "\\images\\book.jpg",    "\\images\\wizard1.jpg",
+    "\\images\\pimkin2.jpg", "\\images\\wizard1.jpg", "\\images\\pimkin2.jpg",
+    "\\images\\pimkindoor.jpg"};
+constexpr const char* kEndPictures[] = {"\\images\\endstory1.jpg", "\\images\\wandhand.jpg",
+                                        "\\images\\wizard3.jpg", "\\images\\wandhand2.jpg",
+                                        "\\images\\endstory2.jpg"};
+
+constexpr char kStoryTune[] = "\\sounds\\endmusic.mid";
+constexpr int kPictureSlotTwips = 3975;
+
+int Px(int twips) { return twips / 15; }
+
+}  // namespace
+
+StoryForm::StoryForm() : Form("StoryForm", platform::WindowStyle::FullScreen) {}
+
+StoryForm& TheStoryForm() {
+  static StoryForm form;
+  return form;
+}
+
+void StoryForm::Form_Load() {
+  SetCaption("The Story...");
+  SetBackColor(platform::kBlack);
+  const int w = ScaleWidth() * 15, h = ScaleHeight() * 15;
+
+  platform::LabelStyle text;
+  text.font = {"Times New Roman", 20.25, true, true};
+  text.fore = platform::kWhite;
+  text.align = Qt::AlignLeft | Qt::AlignTop;
+  text.wordWrap = true;
+  label1_ = platform::MakeLabel(Client(), Px(240), Px(480), Px(w - 480), Px(2775), "", text);
+
+  platform::MakeButton(Client(), Px(w - 4590), Px(h - 1230), Px(2295), Px(615), "Continue>",
+                       [this] { Command1_Click(); }, platform::FontSpec{"Times New Roman", 14.25, true});
+
+  imageLeft_ = Px((w - kPictureSlotTwips) / 2);
+  imageTop_ = Px(3255);
+  image1_ = new platform::PictureBox(Client(), imageLeft_, imageTop_, 1, 1);
+  image1_->hide();
+  pictureShown_.clear();
+
+  data_.Clear();
+  Show();
+
+  if (core::GameWon) {
+    for (const std::string& line : platform::ReadAllLines(platform::AppPath("\\resource\\endgame.txt")))
+      data_.AddItem(line);
+    pageNumber_ = 1;
+    ShowEndStoryPage();
+  } else {
+    for (const std::string& line : platform::ReadAllLines(platform::AppPath("\\resource\\story.txt")))
+      data_.AddItem(line);
+    pageNumber_ = 1;
+    if (core::MusicOn) StartStoryTune();
+    ShowStoryPage();
+  }
+}
+
+void StoryForm::StartStoryTune() {
+  core::StopMusic();
+  core::PlayMusic(kStoryTune);
+}
+
+void StoryForm::ShowPage(const char* const* pictures, int pictureCount) {
+  platform::SetLabelText(label1_, data_.List(pageNumber_ - 1));
+  if (pageNumber_ > pictureCount) return;  // keeps the picture it shows
+  pictureShown_ = pictures[pageNumber_ - 1];
+  const platform::Surface pic = platform::LoadPicture(platform::AppPath(pictureShown_));
+  // Every picture shows at its own size from the same top-left corner.
+  image1_->Place(imageLeft_, imageTop_, pic.Width(), pic.Height());
+  image1_->Picture() = pic;
+  image1_->show();
+  image1_->Refresh();
+}
+
+void StoryForm::ShowStoryPage() {
+  ShowPage(kIntroPictures, static_cast<int>(std::size(kIntroPictures)));
+}
+
+void StoryForm::ShowEndStoryPage() {
+  ShowPage(kEndPictures, static_cast<int>(std::size(kEndPictures)));
+  if (pageNumber_ == 1 && core::MusicOn) StartStoryTune();
+}
+
+void StoryForm::Command1_Click() {
+  ++pageNumber_;
+  if (pageNumber_ <= data_.ListCount()) {
+    if (core::GameWon)
+      ShowEndStoryPage();
+    else
+      ShowStoryPage();
+    return;
+  }
+  if (core::NewGameStarted) {
+    core::StopMusic();
+    choice::TheChooseTower().Show();
+  } else if (core::GameWon) {
+    // Hand-over: the end screen with the hero parade goes here once it
+    // exists; until then the game returns to the title with the story tune
+    // still playing.
+    shell::TheTitle().Show();
+  } else {
+    core::StopMusic();
+    shell::TheTitle().Show();
+    // The title has opened its own tune by now; let it play.
+    keepTune_ = true;
+  }
+  Unload();
+  keepTune_ = false;
+}
+
+void StoryForm::Form_Unload() {
+  if (!core::GameWon && !keepTune_) core::StopMusic();
+}
+
+}  // namespace ceremony

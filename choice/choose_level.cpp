@@ -1,0 +1,245 @@
+#include "choice/choose_level.h"
+
+#include <algorithm>
+
+#include "choice/choose_tower.h"
+#include "choice/icons.h"
+#include "choice/level_stats.h"
+#include "core/audio.h"
+#include "core/level_record.h"
+#include "core/shared_state.h"
+#include "core/towers.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/keys.h"
+#include "shell/title.h"
+
+namespace choice {
+
+using platform::CStr;
+using platform::FontSpec;
+using platform::Trim;
+using platform::Val;
+
+namespace {
+
+const FontSpec kNumberFont{"Times New Roman", 18, true, false, false};
+const FontSpec kLongNumberFont{"Times New Roman", 12, true, false, false};
+const FontSpec kNameFont{"Times New Roman", 14, true, false, false};
+const FontSpec kTitleFont{"Times New Roman", 34, true, false, false};
+const FontSpec kStarFont{"Times New Roman", 10, true, false, false};
+constexpr platform::Color kNumberColour = 0x80FF80;
+constexpr platform::Color kYellow = 0x00FFFF;
+constexpr platform::Color kTickColour = 0x00FF00;
+constexpr int kTickPen = 10;
+constexpr int kStarFrames = 5, kStarFrame = 2;
+
+int Round(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
+
+}  // namespace
+
+// A number that reads back as the same text gives its value.
+int DifficultyStars(const std::string& difficulty) {
+  const std::string d = Trim(difficulty);
+  const double value = Val(d);
+  if (!d.empty() && CStr(value) == d && value >= 0) return static_cast<int>(value);
+  return 3;
+}
+
+ChooseLevel2::ChooseLevel2() : Form("ChooseLevel2", platform::WindowStyle::FullScreen) {}
+
+ChooseLevel2& TheChooseLevel2() {
+  static ChooseLevel2 form;
+  return form;
+}
+
+bool ChooseLevel2::Cleared(int f) const {
+  return f >= 0 && f < static_cast<int>(checks_.size()) && checks_[static_cast<size_t>(f)];
+}
+
+int ChooseLevel2::UnclearedCount() const {
+  return static_cast<int>(std::count(checks_.begin(), checks_.end(), false));
+}
+
+void ChooseLevel2::Form_Load() {
+  SetCaption("Choose your level...");
+  SetBackColor(0x808080);
+  LayOut();
+
+  folder_ = core::LevelFolder();
+  Data.Clear();
+  for (const std::string& line : core::ReadTowerList()) Data.AddItem(line);
+  SavedList.Clear();
+  for (const std::string& line : core::ReadCompletedLevels(core::SaveFilePath))
+    SavedList.AddItem(line);
+  Show();
+  GetTower();
+}
+
+void ChooseLevel2::LayOut() {
+  const int sw = ScaleWidth(), sh = ScaleHeight();
+  Backdrop = new platform::PictureBox(Client(), 0, 0, sw, sh);
+  Backdrop->Picture().Clear(0x808080);
+
+  PicUfo[1] = platform::LoadPicture(platform::AppPath("\\images\\starstrip.jpg"));
+  PicUfo[0] = platform::LoadPicture(platform::AppPath("\\images\\starstripmask.jpg"));
+  Image2 = MakeBackArrow(Backdrop, [this] { Image2_Click(); });
+
+  const double bw = (sw - 0.02 * sw) / 5, bh = (sh - 1.3 * 0.1 * sh) / 5;
+  PicUfo[2] = platform::LoadPicture(platform::AppPath("\\images\\levelbutton1.jpg"));
+  const QCursor pointer = LevelPointer();
+  const int nameHeight = 2 * platform::TextHeight(kNameFont);
+  for (int i = 0; i < kGridButtons; ++i) {
+    const int c = i % 5, r = i / 5;
+    // Edges from the same formula on both sides, so that the buttons touch.
+    const int left = Round(0.01 * sw + c * bw), right = Round(0.01 * sw + (c + 1) * bw);
+    const int top = Round(0.1 * sh + r * bh), bottom = Round(0.1 * sh + (r + 1) * bh);
+    const int w = right - left, h = bottom - top;
+    platform::PictureBox* button = new platform::PictureBox(Backdrop, left, top, w, h);
+    LevelButton[i] = button;
+    platform::Surface& face = button->Picture();
+    platform::StretchBlt(face, 0, 0, w, h, PicUfo[2], 0, 0, PicUfo[2].Width(), PicUfo[2].Height(),
+                         platform::SRCCOPY);
+    button->setCursor(pointer);
+    button->onClick = [this, i] { LevelButton_Click(i); };
+
+    platform::LabelStyle number{kNumberFont, kNumberColour, std::nullopt,
+                                Qt::AlignHCenter | Qt::AlignTop, true};
+    lblLevelNumber[i] = platform::MakeLabel(button, 0, Round(0.05 * h), w, h / 2, "", number);
+    platform::LabelStyle name{kNameFont, platform::kWhite, std::nullopt,
+                              Qt::AlignHCenter | Qt::AlignTop, true};
+    lblLevelName[i] = platform::MakeLabel(button, 0, (h - nameHeight) / 2, w, nameHeight, "", name);
+    for (platform::Label* label : {lblLevelNumber[i], lblLevelName[i]}) {
+      label->setCursor(pointer);
+      label->onClick = [this, i] { LevelButton_Click(i); };
+    }
+  }
+  Image2->raise();
+}
+
+void ChooseLevel2::GetTower() {
+  const int t = core::CurrentTower;
+  TowerPrefix = core::TowerPrefix(Data.Items(), t);
+  if (core::IsRemixPrefix(TowerPrefix)) {
+    core::RemixMode = true;
+    platform::Randomize();
+    core::RemixVariant = static_cast<int>(platform::Int(platform::Rnd() * 3 + 1));
+  } else {
+    core::RemixMode = false;
+  }
+  core::TowerName = Trim(core::TowerDisplayName(Data.Items(), t));
+
+  files_ = core::TowerLevelFiles(TowerPrefix);
+  List1.Clear();
+  TitleList.Clear();
+  DifficultyList.Clear();
+  DirectionsList.Clear();
+  checks_.clear();
+
+  // One label per level file, however many the tower has.
+  std::vector<std::string> labels(std::max<size_t>(files_.size(), kGridButtons));
+  const double prefixValue = Val(TowerPrefix);
+  const bool numbered = CStr(prefixValue) == platform::Right(TowerPrefix, 1);
+  for (size_t f = 0; f < files_.size(); ++f) {
+    core::ReadLevelRecord(folder_ + "/" + files_[f]);
+    const std::string name = core::LevelNameOf(files_[f]);
+    const int number = core::LevelNumberOf(name);
+    labels[f] = numbered ? CStr(static_cast<long long>((prefixValue - 1) * 25 + number))
+                         : core::TowerName + " " + platform::Right(name, 2);
+
+    const core::LevelRecord& rec = core::LevelRec;
+    List1.AddItem(name + "--\"" + Trim(rec.Title) + "\"");
+    TitleList.AddItem(Trim(rec.Title));
+    DirectionsList.AddItem(Trim(rec.Directions));
+    DifficultyList.AddItem(Trim(rec.Difficulty));
+    checks_.push_back(core::IsLevelCleared(SavedList.Items(), name));
+  }
+
+  platform::Surface& back = Backdrop->Picture();
+  const platform::Surface picture = platform::LoadPicture(
+      platform::AppPath("\\images\\" + Trim(core::TowerBackground(Data.Items(), t))));
+  platform::StretchBlt(back, 0, 0, back.Width(), back.Height(), picture, 0, 0, picture.Width(),
+                       picture.Height(), platform::SRCCOPY);
+  const int sw = back.Width();
+  const int tw = platform::TextWidth(kTitleFont, core::TowerName);
+  back.Text((sw - tw) / 2 - 1, 8, core::TowerName, kTitleFont, 0xFF0000);
+  back.Text((sw - tw) / 2, 10, core::TowerName, kTitleFont, platform::kWhite);
+
+  List2.Clear();
+  for (const std::string& line : platform::ReadAllLines(platform::AppPath("times.dat")))
+    List2.AddItem(line);
+
+  for (int i = 0; i < kGridButtons; ++i) DrawButton(i, labels[static_cast<size_t>(i)]);
+  Backdrop->Refresh();
+}
+
+void ChooseLevel2::DrawButton(int i, const std::string& label) {
+  platform::PictureBox* button = LevelButton[i];
+  if (i >= static_cast<int>(files_.size())) {
+    button->hide();
+    return;
+  }
+  lblLevelNumber[i]->setFont(platform::MakeFont(label.size() > 3 ? kLongNumberFont : kNumberFont));
+  platform::SetLabelText(lblLevelNumber[i], "Level " + label);
+  platform::SetLabelText(lblLevelName[i], "\"" + TitleList.List(i) + "\"");
+
+  platform::Surface& face = button->Picture();
+  const int w = face.Width(), h = face.Height();
+  face.Box(0, 0, w - 1, h - 1, 0x404040);  // the button's thin border
+  const int n = DifficultyStars(DifficultyList.List(i));
+  core::StarHeight = platform::TextHeight(kStarFont);
+  core::StarWidth = core::StarHeight;
+  const int star = core::StarWidth;
+  const std::string text = "Difficulty: ";
+  const int tw = platform::TextWidth(kStarFont, text);
+  const int y = h - core::StarHeight;
+  const int x0 = Round(((w - tw) - (n + 1) * star) / 2.0);
+  face.Text(x0, y, text, kStarFont, kYellow);
+  const platform::Surface& mask = PicUfo[0];
+  const platform::Surface& strip = PicUfo[1];
+  const int sx = Round(strip.Width() * kStarFrame / double(kStarFrames));
+  const int sWidth = Round(strip.Width() / double(kStarFrames));
+  for (int k = 1; k <= n; ++k) {
+    const int x = x0 + tw + k * star;
+    platform::StretchBlt(face, x, y, star, star, mask, sx, 0, sWidth, mask.Height(), platform::SRCAND);
+    platform::StretchBlt(face, x, y, star, star, strip, sx, 0, sWidth, strip.Height(),
+                         platform::SRCPAINT);
+  }
+  if (Cleared(i)) {
+    const int ax = Round(0.4 * w), ay = Round(0.7 * h);
+    const int bx = Round(0.5 * w), by = Round(0.8 * h);
+    const int cx = Round(0.65 * w), cy = Round(0.45 * h);
+    face.Line(ax, ay, bx, by, kTickColour, kTickPen);
+    face.Line(bx, by, cx, cy, kTickColour, kTickPen);
+  }
+  button->Refresh();
+}
+
+void ChooseLevel2::LevelButton_Click(int index) {
+  core::PlaySoundEffect("openscroll");
+  core::SelectedLevel = index;
+  core::LevelPath = folder_ + "/" + files_[static_cast<size_t>(index)];
+  core::LevelName = core::LevelNameOf(files_[static_cast<size_t>(index)]);
+  TheLevelStats().ShowModal(this);
+  // "Play >>>" may have started the level, and the level start unloads this
+  // grid: nothing here may touch the grid any more.
+}
+
+void ChooseLevel2::Image2_Click() { GoBackToTowers(); }
+
+void ChooseLevel2::Form_KeyPress(int& keyAscii) {
+  if (keyAscii != platform::vbKeyEscape) return;
+  keyAscii = 0;
+  GoBackToTowers();
+}
+
+void ChooseLevel2::GoBackToTowers() { platform::ShowScreen(TheChooseTower(), *this); }
+
+void ChooseLevel2::Form_QueryUnload(bool& cancel, int unloadMode) {
+  if (unloadMode != platform::vbFormControlMenu) return;
+  cancel = true;
+  platform::ShowScreen(shell::TheTitle(), *this);
+}
+
+}  // namespace choice

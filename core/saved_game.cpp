@@ -1,0 +1,103 @@
+#include "core/saved_game.h"
+
+#include <QFileInfo>
+
+#include "core/password.h"
+#include "platform/basic.h"
+#include "platform/fatal.h"
+#include "platform/files.h"
+
+namespace core {
+
+std::string SavesFolder() { return platform::AppPath("\\saved games"); }
+
+bool IsLettersOnly(const std::string& name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    const std::string one(1, c);
+    if (platform::UCase(one) == platform::LCase(one)) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> SavePathForName(const std::string& name) {
+  const std::string trimmed = platform::Trim(name);
+  if (!IsLettersOnly(trimmed)) return std::nullopt;
+  return platform::AppPath("\\saved games\\" + platform::LCase(trimmed) + ".sav");
+}
+
+std::vector<std::string> ListSaveFiles() {
+  const std::string folder = SavesFolder();
+  if (!platform::DirExists(folder)) return {};
+  std::vector<std::string> saves;
+  for (const std::string& name : platform::ListFiles(folder, "*.sav"))
+    if (ListedSavePath(name)) saves.push_back(name);
+  return saves;
+}
+
+bool AnySaveExists() { return !ListSaveFiles().empty(); }
+
+std::optional<std::string> ListedSavePath(const std::string& fileName) {
+  if (fileName.empty() || fileName.find('/') != std::string::npos ||
+      fileName.find('\\') != std::string::npos || fileName == "." || fileName == "..")
+    return std::nullopt;
+  if (!platform::WildcardMatch("*.sav", fileName)) return std::nullopt;
+  const std::string path = SavesFolder() + "/" + fileName;
+  const QFileInfo info(platform::ToQtPath(path));
+  if (!info.isFile() || info.isSymLink()) return std::nullopt;
+  return path;
+}
+
+std::string MakeSavePasswordLine(const std::string& typed) {
+  const std::string password = platform::LCase(platform::Trim(typed));
+  if (password.empty()) return "";
+  return HashPasswordForms({password});
+}
+
+bool SavePasswordMatches(const std::string& line, const std::string& typed) {
+  const std::string stored = platform::Trim(line);
+  const std::string password = platform::LCase(platform::Trim(typed));
+  if (IsPasswordHash(stored)) return HashMatches(stored, password);
+  return ConstantTimeEquals(platform::LCase(stored), password);
+}
+
+SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst) {
+  SaveProgress p;
+  for (const std::string& line : linesAfterFirst) {
+    const std::string t = platform::Trim(line);
+    if (t.empty()) {
+      ++p.blanks;
+      continue;
+    }
+    const char first = t[0];
+    const bool bonus = first == 'b' || first == 'B' || first == 'p' || first == 'P' ||
+                       platform::Right(t, 2) == "26";
+    if (!bonus) ++p.done;
+  }
+  return p;
+}
+
+int CountLevelTotal() {
+  const std::string folder = platform::AppPath("\\levels");
+  if (!platform::DirExists(folder)) platform::Fatal("The level folder \"" + folder + "\" is missing.");
+  const auto all = platform::ListFiles(folder, "*");
+  const auto b = platform::ListFiles(folder, "b*.lev");
+  const auto p = platform::ListFiles(folder, "p*.lev");
+  return static_cast<int>(all.size() - b.size() - p.size());
+}
+
+ProgressText FormatProgress(int done, int levelTotal) {
+  ProgressText out;
+  // Without any counted level there is nothing to be complete: 0 %.
+  const long long percent =
+      levelTotal > 0 ? platform::Int(100.0 * (static_cast<double>(done) / levelTotal)) : 0;
+  out.text = "Game Progress: " + std::to_string(percent) + "%\n(" + std::to_string(done) +
+             " out of " + std::to_string(levelTotal) + " completed.)";
+  if (percent == 100) {
+    out.text += "\n(Bonus Arcade Unlocked!)";
+    out.complete = true;
+  }
+  return out;
+}
+
+}  // namespace core

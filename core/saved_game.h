@@ -1,0 +1,55 @@
+#pragma once
+// The saved games in "\saved games\": one file per player, named by the
+// trimmed, lower-cased player name and ".sav". Line 1 holds the password
+// line (empty: no password; otherwise a salted hash, or the plain password
+// an earlier copy of the game wrote); every further line names a cleared
+// level.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace core {
+
+std::string SavesFolder();  // the saves folder, with no trailing separator
+
+// A name of letters only (accented letters count), not empty.
+bool IsLettersOnly(const std::string& name);
+
+// The save file of a player name. Only a name that is letters only after
+// trimming becomes a file name; any other gives nothing.
+std::optional<std::string> SavePathForName(const std::string& name);
+
+// The file names ("anna.sav") of the saves in the folder, as it lists them:
+// plain files only, no links.
+std::vector<std::string> ListSaveFiles();
+bool AnySaveExists();
+
+// The path of a listed save file (a plain name from ListSaveFiles); nothing
+// for a name that is not a plain ".sav" file directly in the folder.
+std::optional<std::string> ListedSavePath(const std::string& fileName);
+
+// Line 1 of a new save for a password as typed (empty: no password).
+std::string MakeSavePasswordLine(const std::string& typed);
+// Whether a typed password opens a save whose line 1 is `line`; both are
+// compared trimmed and lower-cased.
+bool SavePasswordMatches(const std::string& line, const std::string& typed);
+
+// The progress summary of a save's cleared-level lines (every line after 1).
+struct SaveProgress {
+  int done = 0;    // cleared main-tower levels
+  int blanks = 0;  // blank lines
+};
+SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst);
+
+// The number of level files the whole game counts: every file of the level
+// folder except "b*.lev" and "p*.lev".
+int CountLevelTotal();
+
+// The summary text, and whether it reads 100 %.
+struct ProgressText {
+  std::string text;
+  bool complete = false;
+};
+ProgressText FormatProgress(int done, int levelTotal);
+
+}  // namespace core

@@ -1,0 +1,69 @@
+#include "core/settings.h"
+
+#include "core/password.h"
+#include "platform/basic.h"
+#include "platform/fatal.h"
+#include "platform/files.h"
+
+namespace core {
+namespace {
+// The two forms of the options password a hash line holds.
+constexpr size_t kLowerForm = 0;
+constexpr size_t kExactForm = 1;
+}  // namespace
+
+std::string SettingsPath() { return platform::AppPath("\\zldata.dat"); }
+std::string ShippedSettingsPath() { return platform::AppPath("\\zldata.new"); }
+
+void EnsureSettingsFile() {
+  const std::string settings = SettingsPath();
+  if (platform::FileExists(settings)) return;
+  const std::string shipped = ShippedSettingsPath();
+  if (!platform::FileExists(shipped))
+    platform::Fatal("The settings file \"" + settings + "\" is missing, and so is its shipped copy \"" +
+                    shipped + "\".");
+  if (!platform::CopyFile(shipped, settings))
+    platform::Fatal("The settings file \"" + settings + "\" could not be made from \"" + shipped + "\".");
+}
+
+std::vector<std::string> ReadSettings() {
+  const std::string path = SettingsPath();
+  std::vector<std::string> lines = platform::ReadAllLines(path);
+  if (static_cast<int>(lines.size()) < kSettingsLines)
+    platform::Fatal("The settings file \"" + path + "\" holds " + std::to_string(lines.size()) +
+                    " lines, but it needs all eight. Restore it from \"zldata.new\".");
+  return lines;
+}
+
+void WriteSettings(const std::vector<std::string>& lines) {
+  platform::WriteAllLines(SettingsPath(), lines);
+}
+
+StartupSettings ParseStartupSettings(const std::vector<std::string>& lines) {
+  StartupSettings s;
+  s.sound = platform::Trim(lines.at(kSoundLine - 1)) == "Sound";
+  const std::string effects = platform::Trim(lines.at(kEffectsLine - 1));
+  for (int i = 1; i <= 7; ++i) s.effects[i] = static_cast<int>(effects.size()) >= i && effects[i - 1] == 'Y';
+  s.music = platform::Trim(lines.at(kMusicLine - 1)) == "Music";
+  return s;
+}
+
+std::string MakeOptionsPasswordLine(const std::string& password) {
+  return HashPasswordForms({platform::LCase(password), password});
+}
+
+bool OptionsPasswordAccepts(const std::string& line, const std::string& typed) {
+  if (IsPasswordHash(line)) return HashMatches(line, platform::LCase(typed), kLowerForm);
+  return ConstantTimeEquals(platform::LCase(line), platform::LCase(typed));
+}
+
+bool OptionsPasswordEquals(const std::string& line, const std::string& typed) {
+  if (IsPasswordHash(line)) return HashMatches(line, typed, kExactForm);
+  return ConstantTimeEquals(line, typed);
+}
+
+bool IsDefaultOptionsPassword(const std::string& line) {
+  return OptionsPasswordAccepts(line, kDefaultOptionsPassword);
+}
+
+}  // namespace core

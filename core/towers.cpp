@@ -1,0 +1,74 @@
+#include "core/towers.h"
+
+#include "platform/basic.h"
+#include "platform/files.h"
+
+namespace core {
+
+using platform::Trim;
+
+std::vector<std::string> ReadTowerList() {
+  return platform::ReadAllLines(platform::AppPath("\\resource\\towers.txt"));
+}
+
+std::string TowerLine(const std::vector<std::string>& lines, int n) {
+  if (n < 0 || n >= static_cast<int>(lines.size())) return {};
+  return lines[static_cast<size_t>(n)];
+}
+
+std::string TowerPrefix(const std::vector<std::string>& lines, int t) {
+  return Trim(TowerLine(lines, 3 * t));
+}
+
+std::string TowerDisplayName(const std::vector<std::string>& lines, int t) {
+  return TowerLine(lines, 3 * t + 1);
+}
+
+std::string TowerBackground(const std::vector<std::string>& lines, int t) {
+  return TowerLine(lines, 3 * t + 2);
+}
+
+std::string LevelFolder() { return platform::AppPath("\\levels"); }
+
+std::vector<std::string> TowerLevelFiles(const std::string& prefix) {
+  return platform::ListFiles(LevelFolder(), Trim(prefix) + "-*.lev");
+}
+
+std::string LevelNameOf(const std::string& fileName) {
+  return platform::Left(fileName, static_cast<long long>(fileName.size()) - 4);
+}
+
+int LevelNumberOf(const std::string& levelName) {
+  return static_cast<int>(platform::Int(platform::Val(platform::Right(levelName, 2))));
+}
+
+bool IsRemixPrefix(const std::string& prefix) {
+  return platform::Left(Trim(prefix), 1) == "P";
+}
+
+bool IsPaddleLevel(const std::string& levelName) { return platform::Left(levelName, 2) == "BB"; }
+
+int CountCompleted(const std::vector<std::string>& savedLines, const std::string& prefix) {
+  const std::string p = platform::LCase(Trim(prefix));
+  int count = 0;
+  for (const std::string& line : savedLines)
+    if (platform::LCase(platform::Left(Trim(line), static_cast<long long>(p.size()))) == p) ++count;
+  return count;
+}
+
+bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName) {
+  const std::string name = Trim(levelName);
+  for (const std::string& line : savedLines)
+    if (Trim(line) == name) return true;
+  return false;
+}
+
+std::vector<std::string> ReadCompletedLevels(const std::string& saveFilePath) {
+  platform::TextReader reader(saveFilePath);
+  reader.ReadLine();  // the password line
+  std::vector<std::string> lines;
+  while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
+  return lines;
+}
+
+}  // namespace core

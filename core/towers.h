@@ -1,0 +1,54 @@
+#pragma once
+// The tower list (\resource\towers.txt, three lines per tower: the prefix of
+// its level files, its display name, its background picture) and the rules
+// that tie level files to towers, the same for every screen.
+#include <string>
+#include <vector>
+
+namespace core {
+
+inline constexpr int kMainTowers = 5;       // towers 0 to 4; bonus towers follow
+inline constexpr int kTimesPerTower = 50;   // each tower's block of times.dat
+inline constexpr int kTowerFiveIndex = 4;
+inline constexpr const char* kTowerFiveName = "Tower Five: Tribulation";
+
+// The lines of \resource\towers.txt, as read. A missing file stops the program.
+std::vector<std::string> ReadTowerList();
+
+// Line n of the list; a line the file does not have reads as empty text.
+std::string TowerLine(const std::vector<std::string>& lines, int n);
+// Tower t's prefix (trimmed), display name (as read) and background picture.
+std::string TowerPrefix(const std::vector<std::string>& lines, int t);
+std::string TowerDisplayName(const std::vector<std::string>& lines, int t);
+std::string TowerBackground(const std::vector<std::string>& lines, int t);
+
+// The folder of the level files.
+std::string LevelFolder();
+// A tower's level files: the names in \levels matching prefix + "-*.lev",
+// without regard to case, ordered by name without regard to case. A level's
+// place in this list is its index in the tower.
+std::vector<std::string> TowerLevelFiles(const std::string& prefix);
+
+// A level's name: its file name without the last four characters (".lev").
+std::string LevelNameOf(const std::string& fileName);
+// The level's number within its tower: what the name's last two characters
+// read as (a leading number; 0 when there is none).
+int LevelNumberOf(const std::string& levelName);
+// A prefix that begins with an upper-case "P" makes a remix tower.
+bool IsRemixPrefix(const std::string& prefix);
+// A level whose name begins with an upper-case "BB" is a paddle level.
+bool IsPaddleLevel(const std::string& levelName);
+
+// How many saved-game lines, trimmed, begin with the prefix (case ignored).
+// Only the first characters are compared: a shorter prefix also counts the
+// names of towers whose prefix it begins.
+int CountCompleted(const std::vector<std::string>& savedLines, const std::string& prefix);
+// Whether a saved-game line equals the level name once both are trimmed
+// (case counts).
+bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName);
+
+// The lines of the saved game after its first (the password line), as read.
+// The saved game must have its first line.
+std::vector<std::string> ReadCompletedLevels(const std::string& saveFilePath);
+
+}  // namespace core

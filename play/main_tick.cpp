@@ -1,0 +1,251 @@
+// The play loop: every 10 ms the board is rebuilt from the background buffer,
+// the trapdoors run, the items, the moving objects and the hero are drawn and
+// moved, the effects are stepped, and the board is shown once.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "core/shared_state.h"
+#include "platform/basic.h"
+#include "platform/surface.h"
+#include "play/game_form.h"
+
+namespace play {
+
+namespace {
+
+using platform::RoundHalfEven;
+
+int Nearest(double v) { return static_cast<int>(RoundHalfEven(v)); }
+
+// The hero's current frame, drawn through his mask into (x, y, w, h).
+void DrawHero(GameForm& f, platform::Surface& board, int x, int y, int w, int h) {
+  const platform::Surface& mask = f.PlayerPic[0];
+  const platform::Surface& strip = f.PlayerPic[1];
+  const int sx = f.PlayerFrameWidth * f.WalkFrame;
+  platform::StretchBlt(board, x, y, w, h, mask, sx, 0, f.PlayerFrameWidth, strip.Height(),
+                       platform::SRCAND);
+  platform::StretchBlt(board, x, y, w, h, strip, sx, 0, f.PlayerFrameWidth, strip.Height(),
+                       platform::SRCPAINT);
+}
+
+// The crystal sheet's column of a glinting crystal, or -1.
+int CrystalColumn(const std::string& code) {
+  if (code == "CR") return 0;
+  if (code == "CT") return 1;
+  if (code == "CY") return 2;
+  if (code == "CP") return 3;
+  return -1;
+}
+
+}  // namespace
+
+void GameForm::MainTimer_Timer() {
+  if (!IsLoaded()) return;
+  const int T = TileSize;
+  platform::Surface& board = GameBox->Picture();
+  core::LevelRecord& rec = core::LevelRec;
+
+  // 1. The background.
+  platform::BitBlt(board, BoardLeft, BoardTop, BoardWidth, BoardHeight, ScreenHold1, 0, 0,
+                   platform::SRCCOPY);
+
+  // 2. The trapdoors, all in one shared state and width.
+  if (LevelHasTrapdoors) {
+    for (int x = 1; x <= 16; ++x) {
+      for (int y = 1; y <= 15; ++y) {
+        if (!IsTrapdoor(x, y)) continue;
+        const int left = BoardLeft + T * (x - 1), top = BoardTop + T * (y - 1);
+        bool drawDoor = true;
+        switch (TrapState) {
+          case 1:
+            TrapSize = static_cast<int16_t>(T);
+            break;
+          case 2:
+            --TrapSize;
+            if (TrapSize >= 1) {
+              rec.Terrain.Set(x, y, "TR");
+            } else {
+              TrapSize = 0;
+              TrapState = 3;
+              rec.Terrain.Set(x, y, "P5");
+            }
+            break;
+          case 3:
+            drawDoor = false;
+            rec.Objects.Set(x, y, "");
+            if (x == PlayerX && y == PlayerY && std::abs(PlayerPixX - left) < T / 2.0 &&
+                std::abs(PlayerPixY - top) < T / 2.0) {
+              KillPlayer();
+              return;
+            }
+            break;
+          case 4:
+            ++TrapSize;
+            if (TrapSize > T - 1) {
+              TrapSize = static_cast<int16_t>(T);
+              TrapState = 1;
+              rec.Terrain.Set(x, y, "TR");
+            }
+            break;
+          default:
+            drawDoor = false;
+            break;
+        }
+        if (drawDoor && TrapSize > 0)
+          platform::StretchBlt(board, left, top, TrapSize, T, PicUfo[3], 0, 0, PicUfo[3].Width(),
+                               PicUfo[3].Height(), platform::SRCCOPY);
+      }
+    }
+  }
+
+  // 3. The items, over the background.
+  for (int x = 1; x <= 16; ++x) {
+    for (int y = 1; y <= 15; ++y) {
+      const std::string c = rec.Objects(x, y);
+      const std::string t = platform::Trim(c);
+      if (t.empty() || t == "MO" || t == "PL" || ObjectBaked(x, y)) continue;
+      const int sx = T * (x - 1), sy = T * (y - 1);
+      const int bx = BoardLeft + sx, by = BoardTop + sy;
+      if (c[0] == 'C') {
+        const int column = CrystalColumn(c);
+        if (core::Effects[core::kCrystalSparkles] && column >= 0)
+          platform::BitBlt(ItemHold, sx, sy, T, T, CrystalHold, column * T, GlintPhase * T,
+                           platform::SRCCOPY);
+        platform::BitBlt(board, bx, by, T, T, ItemHold, sx, sy, platform::SRCCOPY);
+      } else if (ObjectMasked(x, y)) {
+        platform::BitBlt(board, bx, by, T, T, MaskHold, sx, sy, platform::SRCAND);
+        platform::BitBlt(board, bx, by, T, T, ItemHold, sx, sy, platform::SRCPAINT);
+      } else {
+        platform::BitBlt(board, bx, by, T, T, ItemHold, sx, sy, platform::SRCCOPY);
+      }
+    }
+  }
+
+  // 4. The moving objects: each reaches its next cell on that cell's corner.
+  for (int k = 1; k <= MoverSlots; ++k) {
+    if (!MoverActive[k]) continue;
+    const int speed = MoverSpeed[k];
+    switch (MoverDir[k]) {
+      case kUp: {
+        MoverPixY[k] = static_cast<int16_t>(MoverPixY[k] - speed);
+        const int corner = BoardTop + T * (MoverY[k] - 2);
+        if (MoverPixY[k] <= corner) {
+          MoverPixY[k] = static_cast<int16_t>(corner);
+          StepObject(k);
+        }
+        break;
+      }
+      case kDown: {
+        MoverPixY[k] = static_cast<int16_t>(MoverPixY[k] + speed);
+        const int corner = BoardTop + T * MoverY[k];
+        if (MoverPixY[k] >= corner) {
+          MoverPixY[k] = static_cast<int16_t>(corner);
+          StepObject(k);
+        }
+        break;
+      }
+      case kLeft: {
+        MoverPixX[k] = static_cast<int16_t>(MoverPixX[k] - speed);
+        const int corner = BoardLeft + T * (MoverX[k] - 2);
+        if (MoverPixX[k] <= corner) {
+          MoverPixX[k] = static_cast<int16_t>(corner);
+          StepObject(k);
+        }
+        break;
+      }
+      case kRight: {
+        MoverPixX[k] = static_cast<int16_t>(MoverPixX[k] + speed);
+        const int corner = BoardLeft + T * MoverX[k];
+        if (MoverPixX[k] >= corner) {
+          MoverPixX[k] = static_cast<int16_t>(corner);
+          StepObject(k);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    if (!IsLoaded()) return;
+    const int srcX = T * (k - 1);
+    if (MoverMasked[k]) {
+      platform::BitBlt(board, MoverPixX[k], MoverPixY[k], T, T, MovObjMask, srcX, 0,
+                       platform::SRCAND);
+      platform::BitBlt(board, MoverPixX[k], MoverPixY[k], T, T, MovObjHold, srcX, 0,
+                       platform::SRCPAINT);
+    } else {
+      platform::BitBlt(board, MoverPixX[k], MoverPixY[k], T, T, MovObjHold, srcX, 0,
+                       platform::SRCCOPY);
+    }
+  }
+
+  // 5. Ripples on the water.
+  if (core::Effects[core::kWaterRipples] && LevelHasWater) DrawWaterRipples();
+
+  // 6. The walking hero.
+  const int heroHeight = Nearest(0.8 * T);
+  if (!PlayerLost && !Shrinking && !Zapping && !Jumping) {
+    StepPlayer();
+    // The flood's wait inside the arrival may have let the screen close.
+    if (!IsLoaded()) return;
+    DrawHero(*this, board, PlayerPixX, PlayerPixY, T, heroHeight);
+  }
+
+  // 7. The shrinking hero, centred on his square.
+  if (Shrinking) {
+    const int s = ShrinkSize;
+    const double d = (T - s) / 2.0;
+    DrawHero(*this, board, Nearest(PlayerPixX + d), Nearest(PlayerPixY + d), s, s);
+  }
+
+  // 8. The zap: its marks go into the background and stay until the restart.
+  if (Zapping) {
+    const double cx = PlayerPixX - BoardLeft + T / 2.0;
+    const double cy = PlayerPixY - BoardTop + T / 2.0;
+    const int z = ZapSize;
+    const int ox = ZapX - BoardLeft, oy = ZapY - BoardTop;
+    constexpr int kPen = 1;
+    ScreenHold1.Line(ox, oy, Nearest(cx + z), Nearest(cy), platform::kWhite, kPen);
+    ScreenHold1.Line(ox, oy, Nearest(cx - z), Nearest(cy), platform::kWhite, kPen);
+    ScreenHold1.Line(ox, oy, Nearest(cx), Nearest(cy + z), platform::kWhite, kPen);
+    ScreenHold1.Line(ox, oy, Nearest(cx), Nearest(cy - z), platform::kWhite, kPen);
+    ScreenHold1.Circle(Nearest(cx), Nearest(cy), z, static_cast<platform::Color>(ZapColour) & 0xFFFFFF,
+                       kPen);
+    DrawZapSparks();
+  }
+
+  // 9. The springboard flight: the hero grows, then shrinks back as he lands.
+  if (Jumping) {
+    DrawHero(*this, board, PlayerPixX + T - JumpSize, PlayerPixY + T - JumpSize, JumpSize,
+             Nearest(0.8 * JumpSize));
+    PlayerPixX = static_cast<int16_t>(Nearest(PlayerPixX + JumpDX));
+    PlayerPixY = static_cast<int16_t>(Nearest(PlayerPixY + JumpDY));
+    const double half = JumpLength / 2.0;
+    const double g = T / half;
+    if (JumpLeft > half)
+      JumpSize = static_cast<int16_t>(Nearest(JumpSize + g));
+    else
+      JumpSize = static_cast<int16_t>(Nearest(JumpSize - g));
+    --JumpLeft;
+    if (JumpLeft <= 0) {
+      PlayerX = JumpToX;
+      PlayerY = JumpToY;
+      PlayerPixX = static_cast<int16_t>(BoardLeft + T * (PlayerX - 1));
+      PlayerPixY = static_cast<int16_t>(BoardTop + T * (PlayerY - 1));
+      Jumping = false;
+      CheckMove();
+      if (!IsLoaded()) return;
+    }
+  }
+
+  // 10. The effect pools. A drowned hero's splash ending in the lose screen
+  // ends the tick there, with nothing presented.
+  const bool running = MainTimer->Enabled();
+  StepEffectPools();
+  if (!IsLoaded() || (running && !MainTimer->Enabled() && PlayerLost)) return;
+
+  // 11. Show what this tick drew.
+  GameBox->Refresh();
+}
+
+}  // namespace play

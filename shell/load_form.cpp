@@ -1,0 +1,292 @@
+#include "shell/load_form.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "ceremony/story_form.h"
+#include "choice/choose_tower.h"
+#include "core/audio.h"
+#include "core/saved_game.h"
+#include "core/shared_state.h"
+#include "platform/basic.h"
+#include "platform/controls.h"
+#include "platform/dispatch.h"
+#include "platform/fatal.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
+#include "shell/icons.h"
+#include "shell/title.h"
+
+namespace shell {
+namespace {
+
+constexpr int kFrameWidth = 617;
+constexpr int kFrameHeight = 481;
+constexpr int kNameLength = 21;
+constexpr platform::Color kYellow = 0x00FFFF;
+constexpr platform::Color kGrey = 0x808080;
+
+const platform::FontSpec kBoxFont{"Times New Roman", 20.25, true};
+const platform::FontSpec kCaptionFont{"Times New Roman", 14.25, true, false, true};
+const platform::FontSpec kPromptFont{"Times New Roman", 14.25, true, false, true};
+const platform::FontSpec kNoteFont{"Times New Roman", 12, true};
+const platform::FontSpec kListFont{"Times New Roman", 14.25, true};
+const platform::FontSpec kSummaryFont{"Times New Roman", 18, true};
+
+constexpr char kLettersOnly[] = "Only letters are allowed when typing your name!";
+
+// Words no player name may hold, tested in this order.
+constexpr const char* kBlockedWords[] = {"gay",  "shit",  "fuck", "pimp",  "bitch", "damn", "homo",
+                                         "dick", "suck",  "pussy", "cunt", "penis", "bite"};
+
+// The reserved save name that opens every tower.
+constexpr char kUnlockAllName[] = "tamzel";
+
+bool HoldsBlockedWord(const std::string& name) {
+  const std::string lower = platform::LCase(name);
+  for (const char* word : kBlockedWords)
+    if (lower.find(word) != std::string::npos) return true;
+  return false;
+}
+
+bool IsLetter(int ascii) {
+  const std::string one(1, static_cast<char>(ascii));
+  return platform::UCase(one) != platform::LCase(one);
+}
+
+QLineEdit* MakeEntryBox(QWidget* parent, int x, int y, int maxLength, char passwordChar) {
+  QLineEdit* box = platform::MakeTextBox(parent, x, y, 505, 41, maxLength, passwordChar, kBoxFont);
+  box->setAlignment(Qt::AlignCenter);
+  platform::SetBackColor(box, platform::kBlack);
+  platform::SetForeColor(box, platform::kWhite);
+  return box;
+}
+
+QGroupBox* MakeGreyFrame(QWidget* parent, int x, int y, const std::string& caption) {
+  QGroupBox* frame = platform::MakeFrame(parent, x, y, kFrameWidth, kFrameHeight, caption, kCaptionFont);
+  platform::SetBackColor(frame, kGrey);
+  // Only the caption is yellow; the buttons inside keep their own colours.
+  QPalette pal = frame->palette();
+  pal.setColor(QPalette::WindowText, QColor(platform::ToQRgb(kYellow)));
+  frame->setPalette(pal);
+  return frame;
+}
+
+platform::LabelStyle Yellow(const platform::FontSpec& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+  platform::LabelStyle s;
+  s.font = font;
+  s.fore = kYellow;
+  s.align = align;
+  return s;
+}
+
+}  // namespace
+
+LoadForm::LoadForm() : Form("LoadForm", platform::WindowStyle::FullScreen) {}
+
+LoadForm& TheLoadForm() {
+  static LoadForm form;
+  return form;
+}
+
+void LoadForm::Form_Load() {
+  SetCaption("Load Game");
+  Window()->setWindowIcon(WindowIcon());
+  const int sw = ScaleWidth(), sh = ScaleHeight();
+  back_ = new platform::PictureBox(Client(), 0, 0, sw, sh);
+  back_->LoadStretched(platform::AppPath("\\images\\skyback.jpg"));
+
+  levelTotal_ = core::CountLevelTotal();
+  PrepareSavesFolder();
+
+  const int fx = (sw - kFrameWidth) / 2, fy = (sh - kFrameHeight) / 2;
+  MakeNewGameFrame(fx, fy);
+  MakeContinueFrame(fx, fy);
+
+  listedFiles_.clear();
+  if (core::NewGameStarted) {
+    continueFrame_->hide();
+    text1_->setFocus();
+  } else {
+    newFrame_->hide();
+    for (const std::string& file : core::ListSaveFiles()) {
+      listedFiles_.push_back(file);
+      const std::string shown = file.size() > 4 ? file.substr(0, file.size() - 4) : file;
+      list1_->addItem(platform::ToQt(shown));
+    }
+    list1_->setFocus();
+  }
+}
+
+void LoadForm::PrepareSavesFolder() {
+  const std::string folder = core::SavesFolder();
+  if (platform::DirExists(folder) && !platform::ListFiles(folder, "*").empty()) return;
+  if (!platform::DirExists(folder)) platform::MakeDir(folder);
+  platform::WriteAllLines(folder + "/dir.txt", {"Saved Games Directory"});
+}
+
+void LoadForm::MakeNewGameFrame(int x, int y) {
+  newFrame_ = MakeGreyFrame(Client(), x, y, "New Game");
+  platform::MakeLabel(newFrame_, 32, 56, 321, 33, "Type in your first name:", Yellow(kPromptFont));
+  text1_ = MakeEntryBox(newFrame_, 56, 88, kNameLength, 0);
+  platform::LabelStyle note = Yellow(kNoteFont, Qt::AlignHCenter | Qt::AlignTop);
+  note.fore = platform::kWhite;
+  platform::MakeLabel(newFrame_, 8, 152, 593, 25,
+                      "(Note: Leave password fields blank if you do not want your file password "
+                      "protected...)",
+                      note);
+  platform::MakeLabel(newFrame_, 32, 192, 321, 33, "Type in a password for your save file:",
+                      Yellow(kPromptFont));
+  text2_ = MakeEntryBox(newFrame_, 56, 224, 0, '*');
+  platform::MakeLabel(newFrame_, 32, 272, 321, 33, "Re-Type your Password to Confirm:",
+                      Yellow(kPromptFont));
+  text3_ = MakeEntryBox(newFrame_, 56, 304, 0, '*');
+  platform::MakeButton(newFrame_, 40, 392, 209, 53, "Cancel", [this] { Cancel_Click(); }, kBoxFont);
+  platform::MakeButton(newFrame_, 368, 392, 209, 53, "Play!", [this] { Command2_Click(); }, kBoxFont);
+}
+
+void LoadForm::MakeContinueFrame(int x, int y) {
+  continueFrame_ = MakeGreyFrame(Client(), x, y, "Continue Saved Game");
+  list1_ = platform::MakeListBox(continueFrame_, 32, 48, 225, 312, false, kListFont);
+  platform::SetBackColor(list1_, platform::kBlack);
+  platform::SetForeColor(list1_, kYellow);
+  QObject::connect(list1_, &QListWidget::currentRowChanged, [this](int) {
+    platform::HandlerScope scope;
+    List1_Click();
+  });
+  platform::MakeLabel(continueFrame_, 272, 48, 321, 73,
+                      "Choose your saved game from the list on the right, then type in your "
+                      "password in the box below...",
+                      Yellow(platform::FontSpec{"Times New Roman", 14.25, true}, Qt::AlignHCenter | Qt::AlignTop));
+  text4_ = platform::MakeTextBox(continueFrame_, 280, 128, 313, 41, 0, '*', kBoxFont);
+  text4_->setAlignment(Qt::AlignCenter);
+  platform::SetBackColor(text4_, platform::kBlack);
+  platform::SetForeColor(text4_, platform::kWhite);
+  platform::LabelStyle summary;
+  summary.font = kSummaryFont;
+  summary.fore = 0x0000FF;
+  summary.back = 0xFFC0C0;
+  summary.align = Qt::AlignHCenter | Qt::AlignTop;
+  label6_ = platform::MakeLabel(continueFrame_, 280, 184, 313, 177, "", summary);
+  label6_->hide();
+  platform::MakeButton(continueFrame_, 40, 400, 209, 53, "Cancel", [this] { Cancel_Click(); }, kBoxFont);
+  platform::MakeButton(continueFrame_, 368, 400, 209, 53, "Play!", [this] { Command4_Click(); }, kBoxFont);
+}
+
+// The name box takes letters only; Enter there plays. Enter in the
+// continue frame's password box plays too.
+void LoadForm::Form_KeyPress(int& keyAscii) {
+  QWidget* focus = Window() ? Window()->focusWidget() : nullptr;
+  if (focus == text1_ && text1_) {
+    if (keyAscii == 13) {
+      keyAscii = 0;
+      Command2_Click();
+      return;
+    }
+    // Backspace edits and Tab moves on; neither is typed into the name.
+    if (keyAscii == 8 || keyAscii == 9 || IsLetter(keyAscii)) return;
+    keyAscii = 0;
+    platform::MsgBox(kLettersOnly);
+  } else if (focus == text4_ && text4_ && keyAscii == 13) {
+    keyAscii = 0;
+    Command4_Click();
+  }
+}
+
+void LoadForm::Command2_Click() {
+  const std::string password = platform::TextOf(text2_);
+  if (platform::LCase(password) != platform::LCase(platform::TextOf(text3_))) {
+    platform::MsgBox(
+        "The password feild and the confirmation feild do not match. Please re-type your save "
+        "file password carefully.");
+    platform::SetText(text2_, "");
+    platform::SetText(text3_, "");
+    return;
+  }
+  const std::string name = platform::Trim(platform::TextOf(text1_));
+  if (name.empty()) {
+    platform::MsgBox("Type in a name for this game file...");
+    return;
+  }
+  // The name becomes a file name only once it is letters only.
+  const std::optional<std::string> path = core::SavePathForName(name);
+  if (!path) {
+    platform::MsgBox(kLettersOnly);
+    return;
+  }
+  if (platform::FileExists(*path)) {
+    platform::MsgBox(
+        "A saved game file with this name already exists. Please use a different name (first and "
+        "last name together, for example...)");
+    platform::SetText(text1_, "");
+    return;
+  }
+  if (HoldsBlockedWord(name)) {
+    platform::MsgBox("Please choose a different username...");
+    platform::SetText(text1_, "");
+    text1_->setFocus();
+    return;
+  }
+  platform::WriteAllLines(*path, {core::MakeSavePasswordLine(password)});
+  core::PlaySoundEffect("magic");
+  core::PlayerName = platform::TextOf(text1_);
+  core::SaveFilePath = *path;
+  platform::ShowScreen(ceremony::TheStoryForm(), *this);
+}
+
+void LoadForm::List1_Click() {
+  const int row = list1_ ? list1_->currentRow() : -1;
+  if (row < 0 || row >= static_cast<int>(listedFiles_.size())) return;
+  const std::optional<std::string> path = core::ListedSavePath(listedFiles_[row]);
+  if (!path) platform::Fatal("The saved game \"" + listedFiles_[row] + "\" cannot be read.");
+  const std::vector<std::string> lines = platform::ReadAllLines(*path);
+  if (lines.empty()) platform::Fatal("The saved game \"" + *path + "\" has no first line.");
+  const core::SaveProgress p = core::CountProgress({lines.begin() + 1, lines.end()});
+  if (p.blanks < 2) {
+    const core::ProgressText t = core::FormatProgress(p.done, levelTotal_);
+    platform::SetLabelText(label6_, t.text);
+    label6_->show();
+    core::SaveGameComplete = t.complete;
+  } else {
+    label6_->hide();
+  }
+  text4_->setFocus();
+}
+
+void LoadForm::Command4_Click() {
+  const int row = list1_ ? list1_->currentRow() : -1;
+  if (row < 0 || row >= static_cast<int>(listedFiles_.size())) {
+    platform::MsgBox("Choose a game file from the list...");
+    return;
+  }
+  // Continue opens exactly the file that was listed.
+  const std::string file = listedFiles_[row];
+  const std::optional<std::string> path = core::ListedSavePath(file);
+  if (!path) platform::Fatal("The saved game \"" + file + "\" cannot be read.");
+  platform::TextReader reader(*path);
+  const std::string line1 = reader.ReadLine();
+  if (!core::SavePasswordMatches(line1, platform::TextOf(text4_))) {
+    platform::MsgBox("The password you entered does not match the password for this game file...");
+    return;
+  }
+  const std::string name = platform::Trim(file.size() > 4 ? file.substr(0, file.size() - 4) : file);
+  if (platform::LCase(name) == kUnlockAllName) core::UnlockAll = true;
+  core::PlayerName = name;
+  core::SaveFilePath = *path;
+  core::PlaySoundEffect("magic");
+  // The hero choice is offered here for a complete save, or with every
+  // tower open, once that screen exists; until then go straight on.
+  platform::ShowScreen(choice::TheChooseTower(), *this);
+}
+
+void LoadForm::Cancel_Click() { platform::ShowScreen(TheTitle(), *this); }
+
+void LoadForm::Form_QueryUnload(bool& cancel, int unloadMode) {
+  if (unloadMode != platform::vbFormControlMenu) return;
+  cancel = true;
+  platform::ShowScreen(TheTitle(), *this);
+}
+
+}  // namespace shell

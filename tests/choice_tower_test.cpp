@@ -1,0 +1,155 @@
+// The tower screen: which towers open for a saved game, the bonus list, and
+// the ways back to the title.
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "choice/choose_level.h"
+#include "choice/choose_tower.h"
+#include "core/shared_state.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "shell/title.h"
+#include "test_support.h"
+
+namespace {
+
+using choice::TheChooseTower;
+
+class ChooseTowerTest : public zltest::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new"});
+    platform::MakeDir(Path("saved games"));
+    platform::WriteAllLines(Path("times.dat"), std::vector<std::string>(1000));
+    core::SaveFilePath = Path("saved games/sam.sav");
+    WriteSave({});
+  }
+  void TearDown() override {
+    for (platform::Form* f : std::initializer_list<platform::Form*>{
+             &TheChooseTower(), &choice::TheChooseLevel2(), &shell::TheTitle()})
+      f->Unload();
+    ScreenTest::TearDown();
+  }
+  void WriteSave(std::vector<std::string> names) {
+    names.insert(names.begin(), "");  // no password
+    platform::WriteAllLines(core::SaveFilePath, names);
+  }
+  static std::vector<std::string> Tower(int digit) {
+    std::vector<std::string> names;
+    for (int k = 1; k <= 5; ++k) names.push_back(std::to_string(digit) + "-0" + std::to_string(k));
+    return names;
+  }
+  // Indexes of the tower buttons that show.
+  static std::vector<int> Shown() {
+    std::vector<int> shown;
+    for (int i = 0; i < 6; ++i)
+      if (!TheChooseTower().TButton[i]->isHidden()) shown.push_back(i);
+    return shown;
+  }
+};
+
+TEST_F(ChooseTowerTest, TowersOpenByProgress) {
+  std::vector<std::string> allFive;
+  for (int t = 1; t <= 5; ++t)
+    for (const std::string& n : Tower(t)) allFive.push_back(n);
+  std::vector<std::string> oneDone = Tower(1);
+  std::vector<std::string> oneWithStray = Tower(1);
+  oneWithStray.push_back("1-99");  // a level no longer shipped: six names, five files
+  std::vector<std::string> allButLast = allFive;
+  allButLast.pop_back();
+  struct Case {
+    const char* what;
+    std::vector<std::string> saved;
+    bool unlockAll;
+    std::vector<int> shown;
+  } cases[] = {
+      {"fresh save", {}, false, {0}},
+      {"tower one complete", oneDone, false, {0, 1}},
+      {"a stray name exceeds the files", oneWithStray, false, {0}},
+      {"blanks around the names still count", {" 1-01", "1-02 ", "1-03", "1-04", "1-05"}, false, {0, 1}},
+      {"all five complete", allFive, false, {0, 1, 2, 3, 4, 5}},
+      {"tower five one short", allButLast, false, {0, 1, 2, 3, 4}},
+      {"unlock-all on a fresh save", {}, true, {0, 1, 2, 3, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteSave(c.saved);
+    core::UnlockAll = c.unlockAll;
+    TheChooseTower().Show();
+    EXPECT_EQ(Shown(), c.shown);
+    TheChooseTower().Unload();
+  }
+}
+
+TEST_F(ChooseTowerTest, LockedTowersShowDottedOutlines) {
+  TheChooseTower().Show();
+  const platform::Surface& back = TheChooseTower().Backdrop->Picture();
+  const QRect r = TheChooseTower().TButton[2]->geometry();  // locked: hidden
+  int white = 0;
+  for (int x = r.left(); x < r.left() + 40; ++x)
+    if (back.Pixel(x, r.top()) == platform::kWhite) ++white;
+  EXPECT_EQ(white, 20);  // every other pixel along the top edge
+}
+
+TEST_F(ChooseTowerTest, ChoosingATowerOpensItsGrid) {
+  WriteSave(Tower(1));
+  core::SoundOn = true;
+  TheChooseTower().Show();
+  QTest::mouseClick(TheChooseTower().TButton[1], Qt::LeftButton);
+  EXPECT_EQ(core::CurrentTower, 1);
+  EXPECT_TRUE(choice::TheChooseLevel2().IsLoaded());
+  EXPECT_FALSE(TheChooseTower().IsLoaded());
+  EXPECT_EQ(platform::AudioLog().front(), "wave magic.wav");
+}
+
+TEST_F(ChooseTowerTest, BonusListChoosesABonusTower) {
+  core::UnlockAll = true;
+  TheChooseTower().Show();
+  choice::ChooseTower& screen = TheChooseTower();
+  QTest::mouseClick(screen.TButton[5], Qt::LeftButton);
+  for (platform::PictureBox* b : screen.TButton) EXPECT_TRUE(b->isHidden());
+  ASSERT_EQ(screen.List1->count(), 2);
+  EXPECT_EQ(screen.List1->item(0)->text(), "Bonus: Bouncing Bastion");
+  EXPECT_EQ(screen.List1->item(1)->text(), "Bonus: Topsy-Turvy Tower");
+  EXPECT_FALSE(screen.Command1->isEnabled());
+
+  const QRect item = screen.List1->visualItemRect(screen.List1->item(1));
+  QTest::mouseClick(screen.List1->viewport(), Qt::LeftButton, {}, item.center());
+  EXPECT_TRUE(screen.Command1->isEnabled());
+  QTest::mouseClick(screen.Command1, Qt::LeftButton);
+  EXPECT_EQ(core::CurrentTower, 6);
+  EXPECT_TRUE(choice::TheChooseLevel2().IsLoaded());
+  EXPECT_EQ(core::TowerName, "Bonus: Topsy-Turvy Tower");
+}
+
+TEST_F(ChooseTowerTest, EscBackArrowAndCloseBoxReturnToTitle) {
+  enum Way { kEsc, kArrow, kCloseBox };
+  for (Way way : {kEsc, kArrow, kCloseBox}) {
+    SCOPED_TRACE(way);
+    TheChooseTower().Show();
+    if (way == kEsc) QTest::keyClick(TheChooseTower().Window(), Qt::Key_Escape);
+    if (way == kArrow) QTest::mouseClick(TheChooseTower().Image2, Qt::LeftButton);
+    if (way == kCloseBox) TheChooseTower().Window()->close();
+    EXPECT_FALSE(TheChooseTower().IsLoaded());
+    EXPECT_TRUE(shell::TheTitle().IsVisible());
+    shell::TheTitle().Unload();
+  }
+}
+
+TEST_F(ChooseTowerTest, HoverSparklesOnlyWithMenuAnimations) {
+  for (bool animations : {false, true}) {
+    SCOPED_TRACE(animations);
+    core::Effects[core::kMenuAnimations] = animations;
+    TheChooseTower().HoverIndex = 0;
+    TheChooseTower().Show();
+    const QImage before = TheChooseTower().TButton[0]->Picture().Image().copy();
+    platform::AdvanceClock(50);
+    EXPECT_EQ(TheChooseTower().TButton[0]->Picture().Image() != before, animations);
+    TheChooseTower().Unload();
+  }
+}
+
+}  // namespace

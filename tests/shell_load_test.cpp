@@ -1,0 +1,244 @@
+// The saved-games screen: creating a saved game under the name rules,
+// continuing one after its password check, the progress summary, and the
+// reserved name.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "ceremony/story_form.h"
+#include "choice/choose_tower.h"
+#include "core/password.h"
+#include "core/saved_game.h"
+#include "platform/controls.h"
+#include "shell/load_form.h"
+#include "shell/title.h"
+#include "test_support.h"
+
+namespace {
+
+using shell::TheLoadForm;
+
+class LoadFormTest : public zltest::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "saved games"});
+    platform::CopyFile(Path("zldata.new"), Path("zldata.dat"));
+  }
+  void TearDown() override {
+    TheLoadForm().Unload();
+    ceremony::TheStoryForm().Unload();
+    choice::TheChooseTower().Unload();
+    shell::TheTitle().Unload();
+    ScreenTest::TearDown();
+  }
+  void Open(bool newGame) {
+    core::NewGameStarted = newGame;
+    TheLoadForm().Show();
+    ASSERT_TRUE(TheLoadForm().IsLoaded());
+  }
+  void TypeNewGame(const std::string& name, const std::string& pw, const std::string& confirm) {
+    platform::SetText(TheLoadForm().NameBox(), name);
+    platform::SetText(TheLoadForm().PasswordBox(), pw);
+    platform::SetText(TheLoadForm().ConfirmBox(), confirm);
+  }
+  // The boxes shown since the last Mark().
+  void Mark() { mark_ = Boxes().size(); }
+  std::vector<std::string> NewBoxes() const { return {Boxes().begin() + mark_, Boxes().end()}; }
+  size_t mark_ = 0;
+  void WriteSave(const std::string& file, const std::vector<std::string>& lines) {
+    platform::WriteAllLines(Path("saved games/" + file), lines);
+  }
+  int Row(const std::string& shown) {
+    const auto found = TheLoadForm().SaveList()->findItems(platform::ToQt(shown), Qt::MatchExactly);
+    return found.isEmpty() ? -1 : TheLoadForm().SaveList()->row(found.front());
+  }
+  void Pick(const std::string& shown, const std::string& password) {
+    TheLoadForm().SaveList()->setCurrentRow(Row(shown));
+    platform::SetText(TheLoadForm().ContinuePasswordBox(), password);
+  }
+};
+
+TEST_F(LoadFormTest, EachRefusalShowsItsMessageAndStaysOnTheScreen) {
+  WriteSave("anna.sav", {""});
+  struct Case {
+    std::string name, password, confirm, message;
+    std::string nameAfter, passwordAfter;
+  };
+  const Case cases[] = {
+      {"Ben", "Cat", "cat ", "The password feild and the confirmation feild do not match. Please "
+                             "re-type your save file password carefully.", "Ben", ""},
+      {"   ", "", "", "Type in a name for this game file...", "   ", ""},
+      {"Ben3", "", "", "Only letters are allowed when typing your name!", "Ben3", ""},
+      {"../x", "", "", "Only letters are allowed when typing your name!", "../x", ""},
+      {"Anna", "", "", "A saved game file with this name already exists. Please use a different "
+                       "name (first and last name together, for example...)", "", ""},
+      {"Dickens", "pw", "pw", "Please choose a different username...", "", "pw"},
+  };
+  Open(true);
+  for (const Case& c : cases) {
+    Mark();
+    TypeNewGame(c.name, c.password, c.confirm);
+    TheLoadForm().Command2_Click();
+    EXPECT_EQ(NewBoxes(), std::vector<std::string>{c.message}) << c.name;
+    EXPECT_EQ(platform::TextOf(TheLoadForm().NameBox()), c.nameAfter) << c.name;
+    EXPECT_EQ(platform::TextOf(TheLoadForm().PasswordBox()), c.passwordAfter) << c.name;
+    EXPECT_TRUE(TheLoadForm().IsLoaded());
+  }
+  EXPECT_EQ(platform::ListFiles(Path("saved games"), "*.sav"), std::vector<std::string>{"anna.sav"});
+}
+
+TEST_F(LoadFormTest, TypingANonLetterIsRefusedAndDropped) {
+  Open(true);
+  TheLoadForm().NameBox()->setFocus();
+  QTest::keyClicks(TheLoadForm().NameBox(), "Jo 2e");
+  EXPECT_EQ(platform::TextOf(TheLoadForm().NameBox()), "Joe");
+  EXPECT_EQ(Boxes(), std::vector<std::string>(2, "Only letters are allowed when typing your name!"));
+}
+
+TEST_F(LoadFormTest, NewGameWritesAHashedPasswordLineAndGoesToTheStory) {
+  Open(true);
+  TypeNewGame("Zoe", " Secret ", " SECRET ");
+  TheLoadForm().Command2_Click();
+  EXPECT_TRUE(Boxes().empty());
+  const auto lines = platform::ReadAllLines(Path("saved games/zoe.sav"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(core::IsPasswordHash(lines[0])) << lines[0];
+  EXPECT_EQ(lines[0].find("secret"), std::string::npos);
+  EXPECT_TRUE(core::SavePasswordMatches(lines[0], "secret"));
+  EXPECT_EQ(core::PlayerName, "Zoe");
+  EXPECT_EQ(core::SaveFilePath, platform::AppPath("\\saved games\\zoe.sav"));
+  EXPECT_FALSE(TheLoadForm().IsLoaded());
+  EXPECT_TRUE(ceremony::TheStoryForm().IsLoaded());
+}
+
+TEST_F(LoadFormTest, NewGameWithoutPasswordWritesAnEmptyLine) {
+  Open(true);
+  TypeNewGame("Max", "", "");
+  TheLoadForm().Command2_Click();
+  EXPECT_EQ(platform::ReadFileBytes(Path("saved games/max.sav")), "\r\n");
+}
+
+TEST_F(LoadFormTest, EmptySavesFolderGetsItsMarker) {
+  QDir(Dir() + "/saved games").removeRecursively();
+  Open(true);
+  EXPECT_EQ(platform::ReadFileBytes(Path("saved games/dir.txt")), "Saved Games Directory\r\n");
+}
+
+TEST_F(LoadFormTest, ContinueChecksThePassword) {
+  struct Case {
+    std::string line1, typed;
+    bool opens;
+  };
+  const Case cases[] = {
+      {core::MakeSavePasswordLine("Moon"), " MOON ", true},
+      {core::MakeSavePasswordLine("Moon"), "sun", false},
+      {core::MakeSavePasswordLine("Moon"), "", false},
+      {"moon", "Moon", true},  // the plain line of an earlier copy
+      {"", "", true},
+      {"", "x", false},
+  };
+  for (const Case& c : cases) {
+    Mark();
+    WriteSave("kim.sav", {c.line1, "1-01"});
+    Open(false);
+    Pick("kim", c.typed);
+    TheLoadForm().Command4_Click();
+    if (c.opens) {
+      EXPECT_TRUE(NewBoxes().empty()) << c.line1 << " / " << c.typed;
+      EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
+      EXPECT_EQ(core::PlayerName, "kim");
+      choice::TheChooseTower().Unload();
+    } else {
+      EXPECT_EQ(NewBoxes(), std::vector<std::string>{
+                                "The password you entered does not match the password for this game file..."});
+      EXPECT_TRUE(TheLoadForm().IsLoaded());
+    }
+    TheLoadForm().Unload();
+  }
+}
+
+TEST_F(LoadFormTest, ContinueOpensTheListedFileWhateverItsLetterCase) {
+  WriteSave("Ann.sav", {"", "1-01"});
+  Open(false);
+  Pick("Ann", "");
+  TheLoadForm().Command4_Click();
+  EXPECT_EQ(core::SaveFilePath, Path("saved games/Ann.sav"));
+  EXPECT_EQ(core::PlayerName, "Ann");
+}
+
+TEST_F(LoadFormTest, ContinueWithoutAChoiceAsksForOne) {
+  WriteSave("kim.sav", {""});
+  Open(false);
+  TheLoadForm().Command4_Click();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Choose a game file from the list..."});
+}
+
+TEST_F(LoadFormTest, ProgressSummaryCountsClearedLevelsOnly) {
+  struct Case {
+    std::vector<std::string> levels;
+    std::string text;  // empty: the label is hidden
+    bool complete;
+  };
+  Open(false);
+  const int total = TheLoadForm().LevelTotal();
+  TheLoadForm().Unload();
+  ASSERT_EQ(total, 25);  // the shipped levels outside the bonus towers
+  std::vector<std::string> all;
+  for (int t = 1; t <= 5; ++t)
+    for (int l = 1; l <= 5; ++l) all.push_back(std::to_string(t) + "-0" + std::to_string(l));
+  std::vector<std::string> allPlusBonus = all;
+  allPlusBonus.insert(allPlusBonus.end(), {"BB-01", "p1-02", "3-26"});
+  const Case cases[] = {
+      {{"1-01", "1-02", "BB-01", "P1-01", "2-26", "  "}, "Game Progress: 8%\n(2 out of 25 completed.)", false},
+      {{"1-01", "", " "}, "", false},
+      {{}, "Game Progress: 0%\n(0 out of 25 completed.)", false},
+      {allPlusBonus, "Game Progress: 100%\n(25 out of 25 completed.)\n(Bonus Arcade Unlocked!)", true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines{""};
+    lines.insert(lines.end(), c.levels.begin(), c.levels.end());
+    WriteSave("kim.sav", lines);
+    core::SaveGameComplete = false;
+    Open(false);
+    Pick("kim", "");
+    QLabel* label = TheLoadForm().ProgressLabel();
+    if (c.text.empty()) {
+      EXPECT_FALSE(label->isVisible());
+    } else {
+      EXPECT_TRUE(label->isVisible());
+      EXPECT_EQ(platform::FromQt(label->text()), c.text);
+    }
+    EXPECT_EQ(core::SaveGameComplete, c.complete) << c.text;
+    TheLoadForm().Unload();
+  }
+}
+
+TEST_F(LoadFormTest, TheReservedNameOpensEveryTower) {
+  WriteSave("tamzel.sav", {""});
+  WriteSave("kim.sav", {""});
+  Open(false);
+  Pick("kim", "");
+  TheLoadForm().Command4_Click();
+  EXPECT_FALSE(core::UnlockAll);
+  choice::TheChooseTower().Unload();
+  Open(false);
+  Pick("tamzel", "");
+  TheLoadForm().Command4_Click();
+  EXPECT_TRUE(core::UnlockAll);
+}
+
+TEST_F(LoadFormTest, CancelAndTheCloseBoxGoBackToTheTitle) {
+  for (bool closeBox : {false, true}) {
+    Open(true);
+    if (closeBox)
+      TheLoadForm().Window()->close();
+    else
+      TheLoadForm().Cancel_Click();
+    EXPECT_FALSE(TheLoadForm().IsLoaded());
+    EXPECT_TRUE(shell::TheTitle().IsLoaded());
+    shell::TheTitle().Unload();
+  }
+}
+
+}  // namespace

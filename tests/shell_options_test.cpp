@@ -1,0 +1,224 @@
+// The program options behind the access password, the password change and
+// the saved-games manager.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "core/audio.h"
+#include "core/password.h"
+#include "core/settings.h"
+#include "platform/controls.h"
+#include "shell/change_password.h"
+#include "shell/manage_saves.h"
+#include "shell/options_form.h"
+#include "shell/password_form.h"
+#include "shell/title.h"
+#include "test_support.h"
+
+namespace {
+
+using shell::TheOptionsForm;
+using shell::TheTitle;
+
+constexpr char kAlert[] =
+    "The default password for program options is MARIGOLD. If you plan to use this on a computer "
+    "available to students, you should change the password to keep the files secure.";
+
+class OptionsTest : public zltest::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    PrepareFolder({"images", "sounds", "resource", "zldata.new", "saved games"});
+  }
+  void TearDown() override {
+    TheOptionsForm().Unload();
+    TheTitle().Unload();
+    ScreenTest::TearDown();
+  }
+  void WriteSettings(const std::vector<std::string>& lines) {
+    platform::WriteAllLines(Path("zldata.dat"), lines);
+  }
+  std::string Settings() { return platform::ReadFileBytes(Path("zldata.dat")); }
+  // Opens the access prompt from the title and types `password` into it.
+  void EnterOptions(const std::string& password) {
+    if (!TheTitle().IsLoaded()) TheTitle().Show();
+    platform::SetModalResponder([password](platform::Form& f) {
+      auto& prompt = static_cast<shell::PasswordForm&>(f);
+      platform::SetText(prompt.EnterPassword(), password);
+      prompt.Command1_Click();
+    });
+    TheTitle().btnButton_Click(3);
+    platform::SetModalResponder(nullptr);
+  }
+  // Opens the password change from the options screen and types into it.
+  void ChangeTo(const std::string& old, const std::string& fresh, const std::string& confirm) {
+    platform::SetModalResponder([=](platform::Form& f) {
+      auto& change = static_cast<shell::ChangePassword&>(f);
+      platform::SetText(change.Text1(0), old);
+      platform::SetText(change.Text1(1), fresh);
+      platform::SetText(change.Text1(2), confirm);
+      change.Command1_Click();
+    });
+    TheOptionsForm().Command3_Click();
+    platform::SetModalResponder(nullptr);
+  }
+};
+
+TEST_F(OptionsTest, AccessPromptRightWrongAndDefaultPassword) {
+  struct Case {
+    std::string stored, typed;
+    bool alert, opens;
+  };
+  const Case cases[] = {
+      {"MariGold", "MARIGOLD", true, true},
+      {"Tulip", "tulip", false, true},
+      {"Tulip", "tulip ", false, false},
+      {"Tulip", "rose", false, false},
+      {"", "", false, true},
+      {core::MakeOptionsPasswordLine("Tulip"), "TULIP", false, true},
+      {core::MakeOptionsPasswordLine("Tulip"), "rose", false, false},
+      {core::MakeOptionsPasswordLine("Marigold"), "marigold", true, true},
+  };
+  for (const Case& c : cases) {
+    WriteSettings({"r1", "r2", "r3", c.stored, "4", "Sound", "YYYYYYY", "Music"});
+    const size_t before = Boxes().size();
+    EnterOptions(c.typed);
+    std::vector<std::string> boxes(Boxes().begin() + before, Boxes().end());
+    std::vector<std::string> want;
+    if (c.alert) want.push_back(kAlert);
+    if (!c.opens) want.push_back("Incorrect Password.");
+    EXPECT_EQ(boxes, want) << c.stored << " / " << c.typed;
+    EXPECT_EQ(TheOptionsForm().IsLoaded(), c.opens);
+    EXPECT_EQ(TheTitle().IsLoaded(), !c.opens);
+    // The right password stops the title tune; a wrong one leaves it playing.
+    EXPECT_EQ(core::MusicPlaying, !c.opens);
+    TheOptionsForm().Unload();
+    TheTitle().Unload();
+    core::StopMusic();
+  }
+}
+
+TEST_F(OptionsTest, SaveAndCloseWritesLinesFiveToEightOnly) {
+  const std::vector<std::string> lines = {" r1 ", "", "r\xe9" "3", "secret", "2.5", " Sound ",
+                                          "yY-Y", "Music", "nine", " ten "};
+  WriteSettings(lines);
+  EnterOptions("secret");
+  ASSERT_TRUE(TheOptionsForm().IsLoaded());
+  EXPECT_EQ(TheOptionsForm().SpeedScroll()->value(), 2);
+  EXPECT_FALSE(TheOptionsForm().Effect(4)->isChecked());  // " Sound " is not "Sound"
+  EXPECT_FALSE(TheOptionsForm().Effect(0)->isChecked());  // lower-case y
+  EXPECT_TRUE(TheOptionsForm().Effect(1)->isChecked());
+  EXPECT_TRUE(TheOptionsForm().Effect(5)->isChecked());
+  TheOptionsForm().Effect(8)->setChecked(true);   // Bubble Pops, switch 7
+  TheOptionsForm().SpeedScroll()->setValue(8);
+  TheOptionsForm().Command1_Click();
+  const std::vector<std::string> want = {" r1 ", "", "r\xe9" "3", "secret", "8", "Sound Off",
+                                         "-Y-Y--Y", "Music", "nine", " ten "};
+  EXPECT_EQ(platform::ReadAllLines(Path("zldata.dat")), want);
+  EXPECT_TRUE(TheTitle().IsLoaded());
+  EXPECT_FALSE(TheOptionsForm().IsLoaded());
+}
+
+TEST_F(OptionsTest, SpeedLineOfOneStaysAsRead) {
+  WriteSettings({"", "", "", "pw", " 1x", "Sound", "YYYYYYY", "Music"});
+  EnterOptions("pw");
+  TheOptionsForm().Command1_Click();
+  EXPECT_EQ(platform::ReadAllLines(Path("zldata.dat"))[4], " 1x");
+}
+
+TEST_F(OptionsTest, TheCloseBoxWritesNothing) {
+  WriteSettings({"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"});
+  const std::string before = Settings();
+  EnterOptions("pw");
+  TheOptionsForm().Effect(0)->setChecked(false);
+  ChangeTo("pw", "new", "new");
+  TheOptionsForm().Window()->close();
+  EXPECT_EQ(Settings(), before);
+  EXPECT_FALSE(TheOptionsForm().IsLoaded());
+  EXPECT_TRUE(TheTitle().IsLoaded());
+}
+
+TEST_F(OptionsTest, PasswordChangeIsStoredHashedAndTheNextOneNeedsItExactly) {
+  WriteSettings({"a", "b", "c", "marigold", "4", "Sound", "YYYYYYY", "Music"});
+  EnterOptions("marigold");
+  const size_t before = Boxes().size();
+  ChangeTo("MARIGOLD", "Tulip", "Tulip");  // the old one in another letter case
+  ChangeTo("marigold", "Tulip", "tulip");  // confirmation differs
+  ChangeTo("marigold", "", "");            // an empty box
+  EXPECT_EQ(std::vector<std::string>(Boxes().begin() + before, Boxes().end()),
+            std::vector<std::string>(
+                3, "One or more fields contains incorrect information. Please try again."));
+  ChangeTo("marigold", "Tulip", "Tulip");
+  EXPECT_EQ(Boxes().size(), before + 3);
+  TheOptionsForm().Command1_Click();
+  const std::string line4 = platform::ReadAllLines(Path("zldata.dat"))[3];
+  EXPECT_TRUE(core::IsPasswordHash(line4)) << line4;
+  EXPECT_EQ(line4.find("Tulip"), std::string::npos);
+
+  // The next visit: the prompt takes any letter case, the change wants it exact.
+  TheTitle().Unload();
+  EnterOptions("tULIP");
+  ASSERT_TRUE(TheOptionsForm().IsLoaded());
+  EXPECT_EQ(Boxes().size(), before + 3);  // no default-password alert now
+  ChangeTo("tulip", "Rose", "Rose");
+  EXPECT_EQ(Boxes().size(), before + 4);
+  ChangeTo("Tulip", "Rose", "Rose");
+  EXPECT_EQ(Boxes().size(), before + 4);
+  TheOptionsForm().Command1_Click();
+  const std::string rose = platform::ReadAllLines(Path("zldata.dat"))[3];
+  EXPECT_TRUE(core::OptionsPasswordEquals(rose, "Rose"));
+  EXPECT_FALSE(core::OptionsPasswordEquals(rose, "rose"));
+  EXPECT_TRUE(core::OptionsPasswordAccepts(rose, "ROSE"));
+}
+
+TEST_F(OptionsTest, ManagerDeletesExactlyTheTickedSaves) {
+  for (const char* f : {"amy.sav", "Bob.sav", "cat.sav", "notes.txt"})
+    platform::WriteAllLines(Path(std::string("saved games/") + f), {""});
+  // Neither a link to a file elsewhere nor a folder is a save to delete.
+  platform::WriteAllLines(Path("elsewhere.txt"), {"keep"});
+  ASSERT_TRUE(QFile::link(Dir() + "/elsewhere.txt", Dir() + "/saved games/link.sav"));
+  QDir().mkpath(Dir() + "/saved games/box.sav");
+  WriteSettings({"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"});
+  EnterOptions("pw");
+  std::vector<std::string> listed, after;
+  platform::SetModalResponder([&](platform::Form& f) {
+    auto& manager = static_cast<shell::ManageSaves&>(f);
+    QListWidget* list = manager.List1();
+    for (int i = 0; i < list->count(); ++i) listed.push_back(platform::FromQt(list->item(i)->text()));
+    manager.Command3_Click();  // nothing ticked
+    manager.Command1_Click();
+    list->item(0)->setCheckState(Qt::Unchecked);  // keep amy
+    Answer({platform::vbNo});
+    manager.Command3_Click();
+    manager.Command3_Click();  // Yes
+    for (int i = 0; i < list->count(); ++i) after.push_back(platform::FromQt(list->item(i)->text()));
+  });
+  TheOptionsForm().Command2_Click();
+  platform::SetModalResponder(nullptr);
+  EXPECT_EQ(listed, (std::vector<std::string>{"amy.sav", "Bob.sav", "cat.sav"}));
+  EXPECT_EQ(after, std::vector<std::string>{"amy.sav"});
+  EXPECT_EQ(platform::ListFiles(Path("saved games"), "*"),
+            (std::vector<std::string>{"amy.sav", "dir.txt", "link.sav", "notes.txt"}));
+  EXPECT_EQ(platform::ReadFileBytes(Path("elsewhere.txt")), "keep\r\n");
+  EXPECT_TRUE(QDir(Dir() + "/saved games/box.sav").exists());
+  const std::vector<std::string> asked(Boxes().end() - 3, Boxes().end());
+  EXPECT_EQ(asked, (std::vector<std::string>{"You must select one or more files to delete...",
+                                             "Are you sure you want to delete the selected files?",
+                                             "Are you sure you want to delete the selected files?"}));
+}
+
+TEST(PasswordHash, DerivesTheKnownKeyAndTellsHashesFromPlainLines) {
+  const std::string key = core::Pbkdf2Sha256("password", "salt", 2, 32);
+  EXPECT_EQ(QByteArray::fromStdString(key).toHex().toStdString(),
+            "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43");
+  const std::string a = core::HashPasswordForms({"moon"});
+  EXPECT_NE(a, core::HashPasswordForms({"moon"}));  // a fresh salt each time
+  EXPECT_TRUE(core::HashMatches(a, "moon"));
+  EXPECT_FALSE(core::HashMatches(a, "Moon"));
+  EXPECT_FALSE(core::HashMatches(a, "moon", 1));  // no second form
+  for (const char* plain : {"", "moon", "$pbkdf2-sha256$", "$pbkdf2-sha256$10$zz$00"})
+    EXPECT_FALSE(core::IsPasswordHash(plain)) << plain;
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// The title screen: start-up, the settings it reads, the menu entries, its
+// menus and the ways it ends the program.
+#include <QMenuBar>
+#include <QTest>
+
+#include "core/settings.h"
+#include "platform/clock.h"
+#include "platform/fatal.h"
+#include "platform/picturebox.h"
+#include "shell/load_form.h"
+#include "shell/title.h"
+#include "test_support.h"
+
+namespace {
+
+using shell::TheTitle;
+
+class TitleTest : public zltest::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "zl-help"});
+    QDir().mkpath(Dir() + "/saved games");
+  }
+  void TearDown() override {
+    TheTitle().Unload();
+    shell::TheLoadForm().Unload();
+    ScreenTest::TearDown();
+  }
+  void WriteSettings(const std::vector<std::string>& lines) {
+    platform::WriteAllLines(Path("zldata.dat"), lines);
+  }
+  void AddSave(const std::string& file) { platform::WriteAllLines(Path("saved games/" + file), {""}); }
+};
+
+TEST_F(TitleTest, FirstStartCreatesBestTimesAndCopiesTheShippedSettings) {
+  TheTitle().Show();
+  std::string empty;
+  for (int i = 0; i < 1000; ++i) empty += "\r\n";
+  EXPECT_EQ(platform::ReadFileBytes(Path("times.dat")), empty);
+  // The shipped copy stays, so a lost settings file can be restored again.
+  EXPECT_EQ(platform::ReadFileBytes(Path("zldata.dat")), platform::ReadFileBytes(Path("zldata.new")));
+}
+
+TEST_F(TitleTest, LaterStartsLeaveExistingFilesAlone) {
+  platform::WriteAllLines(Path("times.dat"), {"000012Ann"});
+  WriteSettings({"a", "b", "c", "pw", "3", "Sound Off", "-------", "Music Off", "extra"});
+  const std::string settings = platform::ReadFileBytes(Path("zldata.dat"));
+  TheTitle().Show();
+  EXPECT_EQ(platform::ReadFileBytes(Path("times.dat")), "000012Ann\r\n");
+  EXPECT_EQ(platform::ReadFileBytes(Path("zldata.dat")), settings);
+}
+
+TEST_F(TitleTest, SettingsFileOfSevenLinesStopsTheProgramWithAClearMessage) {
+  WriteSettings({"a", "b", "c", "marigold", "4", "Sound", "YYYYYYY"});
+  try {
+    TheTitle().Show();
+    FAIL() << "the title started on a short settings file";
+  } catch (const platform::FatalError& e) {
+    EXPECT_NE(std::string(e.what()).find("zldata.dat"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("eight"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(TitleTest, NoSettingsAndNoShippedCopyStopsTheProgram) {
+  QFile::remove(Dir() + "/zldata.new");
+  EXPECT_THROW(TheTitle().Show(), platform::FatalError);
+}
+
+TEST_F(TitleTest, GetRegReadsSoundEffectsAndMusic) {
+  struct Case {
+    std::string sound, effects, music;
+    bool soundOn;
+    std::string effectsOn;  // switches 1 to 7
+    bool musicOn;
+  };
+  const Case cases[] = {
+      {"Sound", "YYYYYYY", "Music", true, "YYYYYYY", true},
+      {" Sound ", "  YY ", " Music", true, "YY-----", true},
+      {"sound", "yyyyyyy", "music", false, "-------", false},
+      {"Sound Off", "Y-Y-Y-Y", "Music Off", false, "Y-Y-Y-Y", false},
+  };
+  for (const Case& c : cases) {
+    WriteSettings({"", "", "", "marigold", "4", c.sound, c.effects, c.music});
+    TheTitle().GetReg();
+    std::string on;
+    for (int i = 1; i <= 7; ++i) on += core::Effects[i] ? 'Y' : '-';
+    EXPECT_EQ(core::SoundOn, c.soundOn) << c.sound;
+    EXPECT_EQ(on, c.effectsOn) << c.effects;
+    EXPECT_EQ(core::MusicOn, c.musicOn) << c.music;
+  }
+}
+
+TEST_F(TitleTest, EntriesStandCentredOneAndATenthHeightApart) {
+  AddSave("ann.sav");
+  TheTitle().Show();
+  const int sw = TheTitle().ScaleWidth(), sh = TheTitle().ScaleHeight();
+  ASSERT_GT(sh, 600);
+  for (int i = 0; i < shell::Title::kEntries; ++i) {
+    const platform::PictureBox* e = TheTitle().Entry(i);
+    EXPECT_EQ(e->y(), static_cast<int>(platform::RoundHalfEven(0.4 * sh + i * 62.7))) << i;
+    EXPECT_EQ(e->height(), 57);
+    EXPECT_LE(std::abs(2 * e->x() + e->width() - sw), 1) << i;
+    EXPECT_TRUE(e->isVisible()) << i;
+  }
+}
+
+TEST_F(TitleTest, ContinueIsHiddenWithoutASaveAndNewGameKeepsItsPlace) {
+  platform::WriteAllLines(Path("saved games/notes.txt"), {"not a save"});
+  TheTitle().Show();
+  const int sh = TheTitle().ScaleHeight();
+  EXPECT_FALSE(TheTitle().Entry(0)->isVisible());
+  EXPECT_TRUE(TheTitle().Entry(1)->isVisible());
+  EXPECT_EQ(TheTitle().Entry(1)->y(), static_cast<int>(platform::RoundHalfEven(0.4 * sh + 62.7)));
+}
+
+TEST_F(TitleTest, TitleTuneStartsOnlyWhenMusicIsOnAndNoTuneIsOpen) {
+  TheTitle().Show();  // shipped settings: music on
+  EXPECT_TRUE(core::MusicPlaying);
+  ASSERT_FALSE(platform::AudioLog().empty());
+  EXPECT_NE(platform::AudioLog().front().find("music_main.mid"), std::string::npos);
+  TheTitle().Unload();
+  platform::ClearAudioLog();
+  TheTitle().Show();  // the tune is still open: nothing new
+  EXPECT_TRUE(platform::AudioLog().empty());
+}
+
+TEST_F(TitleTest, QuitAndTheCloseBoxEndTheProgramAndCloseTheTune) {
+  for (bool closeBox : {false, true}) {
+    platform::ResetProgramEndedForTesting();
+    TheTitle().Show();
+    ASSERT_TRUE(core::MusicPlaying);
+    if (closeBox)
+      TheTitle().Window()->close();
+    else
+      TheTitle().btnButton_Click(4);
+    EXPECT_TRUE(platform::ProgramEnded());
+    EXPECT_FALSE(core::MusicPlaying);
+    TheTitle().Unload();
+  }
+}
+
+TEST_F(TitleTest, EntriesHandOverToTheSavedGamesScreen) {
+  AddSave("ann.sav");
+  const struct {
+    int entry;
+    bool newGame;
+  } cases[] = {{0, false}, {1, true}};
+  for (const auto& c : cases) {
+    TheTitle().Show();
+    core::NewGameStarted = !c.newGame;
+    TheTitle().btnButton_Click(c.entry);
+    EXPECT_FALSE(TheTitle().IsLoaded());
+    EXPECT_TRUE(shell::TheLoadForm().IsLoaded());
+    EXPECT_EQ(core::NewGameStarted, c.newGame);
+    EXPECT_EQ(platform::AudioLog().back(), "wave magic.wav");
+    shell::TheLoadForm().Unload();
+  }
+}
+
+TEST_F(TitleTest, HelpMenuOpensPagesAndReportsAMissingBrowser) {
+  TheTitle().Show();
+  platform::SetBrowserForTesting([](const std::string&) { return false; });
+  QMenuBar* bar = TheTitle().Menus();
+  QMenu* help = bar->actions().at(1)->menu();
+  ASSERT_NE(help, nullptr);
+  std::vector<std::string> boxes;
+  for (QAction* a : help->actions()) {
+    if (a->text() == "About") continue;
+    a->trigger();
+  }
+  ASSERT_EQ(platform::BrowserLog().size(), 3u);
+  EXPECT_NE(platform::BrowserLog()[0].find("zlindex.htm"), std::string::npos);
+  EXPECT_NE(platform::BrowserLog()[1].find("zlhowtoplay.htm"), std::string::npos);
+  EXPECT_EQ(platform::BrowserLog()[2], core::kHomePageAddress);
+  EXPECT_EQ(Boxes(), std::vector<std::string>(3, "Unable to open default web browser."));
+  EXPECT_TRUE(TheTitle().IsLoaded());
+}
+
+TEST_F(TitleTest, SparksNeedMenuAnimationsButTheEntryFlashesAlways) {
+  WriteSettings({"", "", "", "marigold", "4", "Sound", "YYY-YYY", "Music Off"});
+  TheTitle().Show();
+  platform::PictureBox* entry = TheTitle().Entry(1);
+  const QImage calm = entry->Picture().Image().copy();
+  platform::PictureBox* back = TheTitle().Background();
+  const QImage before = back->Picture().Image().copy();
+  TheTitle().btnButton_MouseMove(1);
+  platform::AdvanceClock(50);
+  const bool firstCalm = entry->Picture().Image() == calm;
+  platform::AdvanceClock(50);
+  const bool secondCalm = entry->Picture().Image() == calm;
+  EXPECT_NE(firstCalm, secondCalm);            // a coloured face, then the normal one
+  EXPECT_EQ(back->Picture().Image(), before);  // and no spark at all
+
+  WriteSettings({"", "", "", "marigold", "4", "Sound", "YYYYYYY", "Music Off"});
+  TheTitle().Unload();
+  TheTitle().Show();
+  back = TheTitle().Background();
+  const QImage quiet = back->Picture().Image().copy();
+  platform::AdvanceClock(30);
+  EXPECT_EQ(back->Picture().Image(), quiet);  // nothing before the mouse moves
+  TheTitle().btnButton_MouseMove(2);
+  platform::AdvanceClock(30);
+  EXPECT_NE(back->Picture().Image(), quiet);
+}
+
+}  // namespace
