@@ -111,7 +111,9 @@ void InstallKeyRouter() {
 Form::Form(std::string name, WindowStyle style) : name_(std::move(name)), style_(style) {}
 
 Form::~Form() {
-  if (window_) {
+  // Screens live until the program ends; by then the application (and with
+  // it every window) may be gone already.
+  if (window_ && QCoreApplication::instance()) {
     window_->form_ = nullptr;
     delete window_;
   }
