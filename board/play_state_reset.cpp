@@ -5,6 +5,9 @@
 namespace play {
 
 void GameForm::ResetPlayState() {
+  // A new attempt: anything still waiting on the old one (the flood's wait
+  // for a sliding crate) can tell.
+  ++AttemptSerial;
   ExitOpen = false;
   MovingUp = MovingDown = MovingLeft = MovingRight = false;
   UpHeld = DownHeld = LeftHeld = RightHeld = false;
