@@ -22,7 +22,7 @@ class LoadFormTest : public zltest::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "saved games"});
+    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "saved games/dir.txt"});
     platform::CopyFile(Path("zldata.new"), Path("zldata.dat"));
   }
   void TearDown() override {

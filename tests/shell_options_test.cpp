@@ -29,7 +29,7 @@ class OptionsTest : public zltest::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    PrepareFolder({"images", "sounds", "resource", "zldata.new", "saved games"});
+    PrepareFolder({"images", "sounds", "resource", "zldata.new", "saved games/dir.txt"});
   }
   void TearDown() override {
     TheOptionsForm().Unload();

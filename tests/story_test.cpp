@@ -16,7 +16,7 @@ class StoryTest : public zltest::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "saved games"});
+    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "saved games/dir.txt"});
     platform::CopyFile(Path("zldata.new"), Path("zldata.dat"));
     core::MusicOn = true;
     platform::WriteAllLines(Path("saved games/kim.sav"), {""});

@@ -41,7 +41,9 @@ inline void CopyFromBuilt(const QString& rel, const QString& to) {
 class ScreenTest : public ::testing::Test {
  protected:
   // `shipped`: folders and files of the built program folder to copy in,
-  // e.g. {"images", "sounds", "resource", "zldata.new"}.
+  // e.g. {"images", "sounds", "resource", "zldata.new"}. Take only the
+  // marker of "saved games" ("saved games/dir.txt"): the built folder may
+  // hold the saves of someone who played the build.
   void PrepareFolder(const std::vector<QString>& shipped) {
     for (const QString& rel : shipped) CopyFromBuilt(rel, Dir());
   }
