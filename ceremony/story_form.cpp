@@ -1,5 +1,6 @@
 #include "ceremony/story_form.h"
 
+#include "ceremony/end_animation.h"
 #include "choice/choose_tower.h"
 #include "core/audio.h"
 #include "core/shared_state.h"
@@ -116,10 +117,8 @@ void StoryForm::Command1_Click() {
     core::StopMusic();
     choice::TheChooseTower().Show();
   } else if (core::GameWon) {
-    // Hand-over: the end screen with the hero parade goes here once it
-    // exists; until then the game returns to the title with the story tune
-    // still playing.
-    shell::TheTitle().Show();
+    // On to the hero parade; the story tune plays on under it.
+    TheEndAnimation().Show();
   } else {
     core::StopMusic();
     shell::TheTitle().Show();

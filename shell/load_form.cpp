@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "ceremony/choose_pimkin.h"
 #include "ceremony/story_form.h"
 #include "choice/choose_tower.h"
 #include "core/audio.h"
@@ -276,8 +277,8 @@ void LoadForm::Command4_Click() {
   core::PlayerName = name;
   core::SaveFilePath = *path;
   core::PlaySoundEffect("magic");
-  // The hero choice is offered here for a complete save, or with every
-  // tower open, once that screen exists; until then go straight on.
+  // A complete save, or every tower open, lets the player pick a hero first.
+  if (core::SaveGameComplete || core::UnlockAll) ceremony::ThefrmChoosePimkin().ShowModal(this);
   platform::ShowScreen(choice::TheChooseTower(), *this);
 }
 

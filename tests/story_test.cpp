@@ -1,6 +1,7 @@
 // The story screen: its pages and pictures, its tune and where it leads.
 #include <algorithm>
 
+#include "ceremony/end_animation.h"
 #include "ceremony/story_form.h"
 #include "core/audio.h"
 #include "choice/choose_tower.h"
@@ -24,6 +25,7 @@ class StoryTest : public zltest::ScreenTest {
   }
   void TearDown() override {
     TheStoryForm().Unload();
+    ceremony::TheEndAnimation().Unload();
     choice::TheChooseTower().Unload();
     shell::TheTitle().Unload();
     ScreenTest::TearDown();
@@ -99,16 +101,15 @@ TEST_F(StoryTest, AnEmptyStoryHasOnePageWithTheFirstPicture) {
 TEST_F(StoryTest, AfterTheLastPageItLeadsOn) {
   struct Case {
     bool newGame, gameWon;
-    bool towers, title, tunePlays;
+    bool towers, title, end, tunePlays;
   };
   const Case cases[] = {
-      {true, false, true, false, false},
-      {true, true, true, false, false},
-      // The end screen with the hero parade belongs here; the title stands
-      // in for it and the story tune plays on.
-      {false, true, false, true, true},
+      {true, false, true, false, false, false},
+      {true, true, true, false, false, false},
+      // On to the hero parade, with the story tune playing on.
+      {false, true, false, false, true, true},
       // Back at the title its own tune plays.
-      {false, false, false, true, true},
+      {false, false, false, true, false, true},
   };
   WriteStory("story.txt", 2);
   WriteStory("endgame.txt", 2);
@@ -123,15 +124,15 @@ TEST_F(StoryTest, AfterTheLastPageItLeadsOn) {
     EXPECT_FALSE(TheStoryForm().IsLoaded());
     EXPECT_EQ(choice::TheChooseTower().IsLoaded(), c.towers);
     EXPECT_EQ(shell::TheTitle().IsLoaded(), c.title);
+    EXPECT_EQ(ceremony::TheEndAnimation().IsLoaded(), c.end);
     EXPECT_EQ(core::MusicPlaying, c.tunePlays) << c.newGame << c.gameWon;
     const auto& log = platform::AudioLog();
     const bool reopened = std::any_of(log.begin(), log.end(), [](const std::string& e) {
       return e.find("music_main") != std::string::npos;
     });
-    if (c.title) {
-      EXPECT_EQ(reopened, !c.gameWon);  // the title's tune only after the intro
-    }
+    EXPECT_EQ(reopened, c.title);  // the title's tune only after the intro
     choice::TheChooseTower().Unload();
+    ceremony::TheEndAnimation().Unload();
     shell::TheTitle().Unload();
     core::StopMusic();
   }
