@@ -7,6 +7,7 @@
 #include "core/audio.h"
 #include "core/shared_state.h"
 #include "core/towers.h"
+#include "paddle/breakout_form.h"
 #include "platform/audio.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -114,9 +115,10 @@ void LevelStats::Label1_Click() {
   }
   core::TimesIndex = TimesLine();
 
-  // Paddle levels ("BB") belong to the paddle screen; until it stands they
-  // are played on the puzzle screen like every other level.
-  play::GameForm& screen = play::TheGameForm();
+  // Paddle levels ("BB") are played on the paddle screen.
+  platform::Form& screen = core::IsPaddleLevel(core::LevelName)
+                               ? static_cast<platform::Form&>(paddle::TheBreakoutForm())
+                               : play::TheGameForm();
   if (screen.IsLoaded()) screen.Unload();
   core::LevelDone = false;
   screen.Show();

@@ -8,6 +8,8 @@
 #include "choice/level_stats.h"
 #include "core/level_record.h"
 #include "core/shared_state.h"
+#include "core/towers.h"
+#include "paddle/breakout_form.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "play/game_form.h"
@@ -42,8 +44,8 @@ class ChooseLevelTest : public zltest::ScreenTest {
   void TearDown() override {
     platform::SetModalResponder(nullptr);
     for (platform::Form* f : std::initializer_list<platform::Form*>{
-             &TheLevelStats(), &play::TheGameForm(), &TheChooseLevel2(),
-             &choice::TheChooseTower(), &shell::TheTitle()})
+             &TheLevelStats(), &play::TheGameForm(), &paddle::TheBreakoutForm(),
+             &TheChooseLevel2(), &choice::TheChooseTower(), &shell::TheTitle()})
       f->Unload();
     ScreenTest::TearDown();
   }
@@ -459,8 +461,11 @@ TEST_F(ChooseLevelTest, TimesIndexAndLevelPath) {
     EXPECT_EQ(core::SelectedLevel, c.level);
     EXPECT_EQ(core::LevelName, c.name);
     EXPECT_TRUE(platform::FileExists(core::LevelPath));
-    EXPECT_TRUE(play::TheGameForm().IsLoaded());  // paddle levels too, for now
-    play::TheGameForm().Unload();
+    platform::Form& screen = core::IsPaddleLevel(c.name)
+                                 ? static_cast<platform::Form&>(paddle::TheBreakoutForm())
+                                 : play::TheGameForm();
+    EXPECT_TRUE(screen.IsLoaded());
+    screen.Unload();
   }
 }
 

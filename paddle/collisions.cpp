@@ -1,0 +1,211 @@
+// What the flying hero strikes: two corners of his square probed against the
+// object layer (the bottom ones while he falls, the top ones while he
+// rises), the bounce a struck cell gives, and what each object does:
+// crystals, the button, the open exit, bombs, crates and solid blocks.
+#include "core/audio.h"
+#include "core/shared_state.h"
+#include "paddle/breakout_form.h"
+#include "platform/basic.h"
+#include "platform/surface.h"
+
+namespace paddle {
+
+namespace {
+
+int Nearest(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
+
+// The eight rays of a sparkle or a blast, from the left round clockwise:
+// each end's offset from the centre in units of the ray's length.
+constexpr double kRayDX[kRays + 1] = {0, -1, -1.2, 0, 1.2, 1, 1.2, 0, -1.2};
+constexpr double kRayDY[kRays + 1] = {0, 0, -1.2, -1, -1.2, 0, 1.2, 1, 1.2};
+
+// The ends of the rays round (cx, cy); an offset toward a side is left out
+// when the cell is not at least `margin` cells from the board's edge there.
+template <typename XS, typename YS>
+void PlaceRays(XS& xs, YS& ys, double cx, double cy, double r, int x, int y, int margin) {
+  const bool left = x > margin, right = x < 17 - margin;
+  const bool up = y > margin, down = y < 16 - margin;
+  for (int k = 1; k <= kRays; ++k) {
+    const double dx = kRayDX[k], dy = kRayDY[k];
+    xs[k] = (dx < 0 && left) || (dx > 0 && right) ? cx + dx * r : cx;
+    ys[k] = (dy < 0 && up) || (dy > 0 && down) ? cy + dy * r : cy;
+  }
+}
+
+}  // namespace
+
+void BreakoutForm::CheckCollisions() {
+  const double T = TileSize;
+  PlayerX = (PlayerPixX - BoardLeft) / T + 1;
+  PlayerY = static_cast<int16_t>(Nearest((PlayerPixY - BoardTop) / T + 1));
+  const int left = Nearest(PlayerPixX), right = Nearest(PlayerPixX + T);
+  const int top = PlayerPixY, bottom = Nearest(PlayerPixY + T);
+  CornerX = {0, left, right, right, left};
+  CornerY = {0, top, top, bottom, bottom};
+
+  HitSomething = false;
+  BounceY = false;
+  BounceX = false;
+  if (SpeedY > 0) {
+    ProbeBottomRight();
+    ProbeBottomLeft();
+    WasFalling = true;
+  } else {
+    // The first pass after turning from falling to rising tests nothing.
+    if (WasFalling) {
+      WasFalling = false;
+      return;
+    }
+    ProbeTopRight();
+    ProbeTopLeft();
+  }
+  if (BounceY) SpeedY = -SpeedY;
+  if (BounceX) {
+    const double r = platform::Rnd();
+    SpeedX = -SpeedX * (1 + r * 4 / 10);
+    if (SpeedX == 0) SpeedX = 1;
+  }
+  if (HitSomething) MayCollect = true;
+}
+
+void BreakoutForm::ProbeTopRight() { Probe(2, Edge::Top, Side::Right); }
+void BreakoutForm::ProbeTopLeft() { Probe(1, Edge::Top, Side::Left); }
+void BreakoutForm::ProbeBottomRight() { Probe(3, Edge::Bottom, Side::Right); }
+void BreakoutForm::ProbeBottomLeft() { Probe(4, Edge::Bottom, Side::Left); }
+
+void BreakoutForm::Probe(int corner, Edge edge, Side side) {
+  const double T = TileSize;
+  TargetX = platform::Int((CornerX[static_cast<size_t>(corner)] - BoardLeft) / T) + 1;
+  TargetY = static_cast<int16_t>(platform::Int((CornerY[static_cast<size_t>(corner)] - BoardTop) / T) + 1);
+  if (TargetX < 1 || TargetX > 16 || TargetY < 1 || TargetY > 15) return;
+
+  const int tx = static_cast<int>(TargetX);
+  const std::string code = core::LevelRec.Objects(tx, TargetY);
+  const std::string trimmed = platform::Trim(code);
+  if (trimmed.empty() || trimmed == "EX") {
+    if (code != "EX" || !ExitOpen) return;
+    // The open exit takes the hero in, set on its cell.
+    PlayerPixX = BoardLeft + T * (tx - 1);
+    PlayerPixY = static_cast<int16_t>(Nearest(BoardTop + T * (TargetY - 1)));
+    Shrinking = true;
+    ShrinkSize = static_cast<int16_t>(Nearest(T));
+    PlayerWon = true;
+    core::PlaySoundEffect("zap");
+    return;
+  }
+
+  const bool rowBounce = edge == Edge::Top ? TargetY < PlayerY : TargetY > PlayerY;
+  const bool columnBounce = side == Side::Right ? TargetX > PlayerX : TargetX < PlayerX;
+  if (rowBounce)
+    BounceY = true;
+  else if (columnBounce)
+    BounceX = true;
+  HitSomething = true;
+  StrikeCell();
+}
+
+// The struck cell (TargetX, TargetY) acts by its code.
+void BreakoutForm::StrikeCell() {
+  const int x = static_cast<int>(TargetX), y = TargetY;
+  const std::string code = core::LevelRec.Objects(x, y);
+  if (code == "WC") {
+    BreakCrate();
+  } else if (code == "CR") {
+    RemoveWithSparkle(x, y);
+    SpeedY *= 1.5;
+  } else if (code == "CY") {
+    RemoveWithSparkle(x, y);
+    SpeedY *= 0.8;
+  } else if (code == "BM") {
+    FireBomb(x, y);
+  } else if (code == "CT" && MayCollect) {
+    RemoveWithSparkle(x, y);
+  } else if (code == "CP") {
+    core::LevelRec.Objects.Set(x, y, "CT");
+    const double T = TileSize;
+    platform::StretchBlt(ItemHold, Nearest(T * (x - 1)), Nearest(T * (y - 1)), Nearest(T),
+                         Nearest(T), FloorTileHold, 0, 0, FloorTileHold.Width(),
+                         FloorTileHold.Height(), platform::SRCCOPY);
+    core::PlaySoundEffect("crystal");
+    MayCollect = false;
+  } else if (code == "BT") {
+    if (!ExitOpen) core::PlaySoundEffect("laser");
+    RemoveWithSparkle(x, y);
+    ExitOpen = true;
+  } else {
+    core::PlaySoundEffect("bonk");
+  }
+}
+
+void BreakoutForm::RemoveWithSparkle(int x, int y) {
+  const double T = TileSize;
+  core::LevelRec.Objects.Set(x, y, "  ");
+  const int s = SparkleSlot;
+  SparkleActive[s] = true;
+  SparkleCX[s] = BoardLeft + T * (x - 1) + T / 2;
+  SparkleCY[s] = Nearest(BoardTop + T * (y - 1) + T / 2);
+  PlaceRays(SparkleX[s], SparkleY[s], SparkleCX[s], SparkleCY[s], 20, x, y, 1);
+  SparkleWidth[s] = Nearest(0.75 * T);
+  SparkleSlot = SparkleSlot % kSparkleSlots + 1;
+  core::PlaySoundEffect("crystal");
+}
+
+void BreakoutForm::FireBomb(int bombX, int bombY) {
+  const int x = bombX, y = bombY;
+  const double T = TileSize;
+  core::LevelRec.Objects.Set(x, y, "  ");
+
+  // The crates around the bomb break; nothing else is touched.
+  auto neighbour = [this](int nx, int ny) {
+    TargetX = nx;
+    TargetY = static_cast<int16_t>(ny);
+    if (core::LevelRec.Objects(nx, ny) == "WC") BreakCrate();
+  };
+  if (x > 1) {
+    neighbour(x - 1, y);
+    if (y < 15) neighbour(x - 1, y + 1);
+    if (y > 1) neighbour(x - 1, y - 1);
+  }
+  if (x < 16) {
+    neighbour(x + 1, y);
+    if (y < 15) neighbour(x + 1, y + 1);
+    if (y > 1) neighbour(x + 1, y - 1);
+  }
+  if (y > 1) neighbour(x, y - 1);
+  if (y < 15) neighbour(x, y + 1);
+
+  // The paddle halves, never below half its start width.
+  PaddleShrunk = true;
+  PaddleWidth /= 2;
+  if (PaddleWidth < PaddleStartWidth / 2.0) PaddleWidth = PaddleStartWidth / 2.0;
+
+  const int s = BlastSlot;
+  BlastActive[s] = true;
+  BlastLife[s] = 0.4 * T;
+  BlastWidth[s] = 0.4 * T;
+  BlastCX[s] = BoardLeft + T * (x - 1) + T / 2;
+  BlastCY[s] = Nearest(BoardTop + T * (y - 1) + T / 2);
+  PlaceRays(BlastX[s], BlastY[s], BlastCX[s], BlastCY[s], T, x, y, 2);
+  BlastSlot = BlastSlot % kBlastSlots + 1;
+  core::PlaySoundEffect("boom");
+}
+
+void BreakoutForm::BreakCrate() {
+  const double T = TileSize;
+  const int x = static_cast<int>(TargetX), y = TargetY;
+  core::LevelRec.Objects.Set(x, y, "  ");
+  const int s = CrumbleSlot;
+  CrumbleActive[s] = true;
+  CrumbleAge[s] = 0;
+  for (int i = 1; i <= kCrumblePieces; ++i) {
+    CrumbleX[s][i] = BoardLeft + T * (x - 1) + platform::Int(T * platform::Rnd());
+    CrumbleY[s][i] =
+        Nearest(BoardTop + T * (y - 1) + static_cast<double>(platform::Int(T * platform::Rnd())));
+    CrumbleDX[s][i] = static_cast<double>(platform::Int(platform::Rnd() * 10 - 5));
+    CrumbleDY[s][i] = static_cast<int32_t>(-platform::Int(platform::Rnd() * 10 - 5));
+  }
+  CrumbleSlot = CrumbleSlot % kCrumbleSlots + 1;
+  core::PlaySoundEffect("crumble");
+}
+
+}  // namespace paddle
