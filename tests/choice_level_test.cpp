@@ -34,6 +34,7 @@ class ChooseLevelTest : public zltest::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new"});
+    KeepFirstLevelsOfEachTower(5);
     platform::MakeDir(Path("saved games"));
     platform::CopyFile(Path("zldata.new"), Path("zldata.dat"));  // as the title leaves it
     times_.assign(1000, "");

@@ -22,6 +22,7 @@ class ChooseTowerTest : public zltest::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new"});
+    KeepFirstLevelsOfEachTower(5);
     platform::MakeDir(Path("saved games"));
     platform::WriteAllLines(Path("times.dat"), std::vector<std::string>(1000));
     core::SaveFilePath = Path("saved games/sam.sav");

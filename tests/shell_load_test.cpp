@@ -23,6 +23,7 @@ class LoadFormTest : public zltest::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "saved games/dir.txt"});
+    KeepFirstLevelsOfEachTower(5);
     platform::CopyFile(Path("zldata.new"), Path("zldata.dat"));
   }
   void TearDown() override {

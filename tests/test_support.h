@@ -47,6 +47,16 @@ class ScreenTest : public ::testing::Test {
   void PrepareFolder(const std::vector<QString>& shipped) {
     for (const QString& rel : shipped) CopyFromBuilt(rel, Dir());
   }
+  // Leaves the first `count` levels of every tower in the fixture's levels
+  // folder, so that a test's idea of a complete tower does not change when
+  // more levels ship.
+  void KeepFirstLevelsOfEachTower(int count) {
+    QDir levels(Dir() + "/levels");
+    for (const QString& name : levels.entryList({"*.lev"}, QDir::Files)) {
+      const int dash = name.lastIndexOf('-');
+      if (dash >= 0 && name.mid(dash + 1, 2).toInt() > count) levels.remove(name);
+    }
+  }
   QString Dir() const { return dir_.path(); }
   std::string Path(const std::string& rel) const { return Dir().toStdString() + "/" + rel; }
 
