@@ -4,6 +4,7 @@
 
 #include "choice/choose_tower.h"
 #include "choice/icons.h"
+#include "shell/icons.h"
 #include "choice/level_stats.h"
 #include "core/audio.h"
 #include "core/level_record.h"
@@ -88,7 +89,7 @@ void ChooseLevel2::LayOut() {
 
   const double bw = (sw - 0.02 * sw) / 5, bh = (sh - 1.3 * 0.1 * sh) / 5;
   PicUfo[2] = platform::LoadPicture(platform::AppPath("\\images\\levelbutton1.jpg"));
-  const QCursor pointer = LevelPointer();
+  const QCursor pointer = shell::HandPointer();
   const int nameHeight = 2 * platform::TextHeight(kNameFont);
   for (int i = 0; i < kGridButtons; ++i) {
     const int c = i % 5, r = i / 5;

@@ -2,6 +2,7 @@
 
 #include "choice/choose_level.h"
 #include "choice/icons.h"
+#include "shell/icons.h"
 #include "core/audio.h"
 #include "core/shared_state.h"
 #include "core/towers.h"
@@ -86,7 +87,7 @@ void ChooseTower::Form_Load() {
   double top = 0.8 * h;
   for (int i = 0; i < 6; ++i) {
     TButton[i] = new platform::PictureBox(Backdrop, (w - bw) / 2, Round(top), bw, bh);
-    TButton[i]->setCursor(TowerPointer());
+    TButton[i]->setCursor(shell::WandPointer());
     TButton[i]->onClick = [this, i] { TButton_Click(i); };
     TButton[i]->onMouseMove = [this, i](int, int, int, int) { TButton_MouseMove(i); };
     top -= 1.05 * bh;

@@ -1,8 +1,5 @@
 #pragma once
-// The small pictures the choice screens own, drawn when they are needed: the
-// back arrow of the tower screen and the level grid, and the mouse pointers
-// over the tower buttons and the level buttons.
-#include <QCursor>
+// The back arrow of the tower screen and the level grid, drawn when needed.
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -17,9 +14,5 @@ inline constexpr int kBackArrowSize = 32;
 QImage BackArrowPicture();
 // The back arrow as a clickable image at (8, 8) of `parent`.
 platform::Label* MakeBackArrow(QWidget* parent, std::function<void()> onClick);
-// The pointer over the tower buttons: a little magic wand with a star.
-QCursor TowerPointer();
-// The pointer over the level buttons: a pointing hand.
-QCursor LevelPointer();
 
 }  // namespace choice

@@ -26,7 +26,7 @@ QPolygonF Star(QPointF centre, double outer, double inner) {
 
 }  // namespace
 
-QCursor TitlePointer() {
+QCursor WandPointer() {
   QPixmap pm = Blank(32);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -44,30 +44,36 @@ QCursor TitlePointer() {
   return QCursor(pm, 1, 1);
 }
 
-QCursor LinkPointer() {
+QCursor HandPointer() {
   QPixmap pm = Blank(32);
   QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 1.5));
-  p.setBrush(Qt::white);
+  p.setRenderHint(QPainter::Antialiasing, true);
   QPainterPath hand;
-  hand.moveTo(9, 1);     // the pointing finger
-  hand.lineTo(13, 1);
-  hand.lineTo(13, 12);
-  hand.lineTo(22, 13);
-  hand.lineTo(25, 15);
-  hand.lineTo(25, 26);
-  hand.lineTo(21, 30);
-  hand.lineTo(11, 30);
-  hand.lineTo(4, 20);
-  hand.lineTo(6, 17);
-  hand.lineTo(9, 19);
+  hand.moveTo(8, 2);     // tip of the pointing finger
+  hand.cubicTo(10, 1, 12, 2, 12, 4);
+  hand.lineTo(12, 12);
+  hand.cubicTo(14, 11, 16, 11, 16, 13);
+  hand.cubicTo(18, 12, 20, 12, 20, 14);
+  hand.cubicTo(22, 13, 24, 14, 24, 16);
+  hand.lineTo(24, 22);
+  hand.cubicTo(24, 27, 21, 30, 16, 30);
+  hand.lineTo(13, 30);
+  hand.cubicTo(10, 30, 8, 28, 6, 25);
+  hand.lineTo(2, 18);
+  hand.cubicTo(1, 16, 3, 14, 5, 16);
+  hand.lineTo(6, 18);
+  hand.lineTo(6, 4);
+  hand.cubicTo(6, 3, 7, 2, 8, 2);
   hand.closeSubpath();
+  p.setPen(QPen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(QColor(255, 255, 255));
   p.drawPath(hand);
-  p.drawLine(QPointF(16, 13), QPointF(16, 19));
-  p.drawLine(QPointF(20, 13.5), QPointF(20, 19));
+  p.setPen(QPen(Qt::black, 1));
+  p.drawLine(QPointF(12, 12), QPointF(12, 17));
+  p.drawLine(QPointF(16, 13), QPointF(16, 17));
+  p.drawLine(QPointF(20, 14), QPointF(20, 18));
   p.end();
-  return QCursor(pm, 11, 1);
+  return QCursor(pm, 8, 2);
 }
 
 QPixmap KeyIcon() {

@@ -147,7 +147,7 @@ void Title::LayOutEntries() {
     const int w = platform::TextWidth(kEntryFont, menuCaptions_[i]);
     const int left = static_cast<int>(platform::RoundHalfEven((sw - w) / 2.0));
     auto* entry = new platform::PictureBox(Client(), left, entryTop_[i], w, kEntryHeight);
-    entry->setCursor(TitlePointer());
+    entry->setCursor(WandPointer());
     entry->onClick = [this, i] { btnButton_Click(i); };
     entry->onMouseMove = [this, i](int, int, int, int) { btnButton_MouseMove(i); };
     platform::BitBlt(entry->Picture(), 0, 0, w, kEntryHeight, backdrop_, left, entryTop_[i],
