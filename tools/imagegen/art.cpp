@@ -9,14 +9,6 @@ namespace {
 constexpr int kFloorBrightness = 40;
 }  // namespace
 
-QColor Shade(const QColor& c, double amount) {
-  auto mix = [amount](int v) {
-    const double target = amount > 0 ? 255.0 : 0.0;
-    const double a = std::clamp(amount < 0 ? -amount : amount, 0.0, 1.0);
-    return static_cast<int>(v + (target - v) * a + 0.5);
-  };
-  return QColor(mix(c.red()), mix(c.green()), mix(c.blue()));
-}
 
 QColor Jitter(const QColor& c, Noise& noise, double spread) {
   return Shade(c, noise.Range(-spread, spread));
@@ -81,15 +73,6 @@ Sprite MakeSprite(QSize size, const QPainterPath& shape, const std::function<voi
   return sprite;
 }
 
-QRadialGradient LitBall(const QRectF& r, const QColor& base) {
-  const QPointF focus(r.left() + r.width() * 0.32, r.top() + r.height() * 0.30);
-  QRadialGradient g(focus, std::max(r.width(), r.height()) * 0.85, focus);
-  g.setColorAt(0.0, Shade(base, 0.55));
-  g.setColorAt(0.25, Shade(base, 0.15));
-  g.setColorAt(0.7, base);
-  g.setColorAt(1.0, Shade(base, -0.45));
-  return g;
-}
 
 void Speckle(QImage& image, Noise& noise, int count, const QColor& colour, double spread) {
   for (int i = 0; i < count; ++i) {

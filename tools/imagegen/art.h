@@ -1,4 +1,5 @@
 #pragma once
+#include "tools/common/shading.h"
 // Shared drawing kit of the picture generator: the stored tile size, the one
 // palette, a seeded noise source, and the sprite maker that draws a shape's
 // picture and mask from the same path.
@@ -74,8 +75,7 @@ class Noise {
   QRandomGenerator gen_;
 };
 
-// A colour moved towards white (amount > 0) or black (amount < 0), amount in -1..1.
-QColor Shade(const QColor& c, double amount);
+using tools::Shade;
 // A colour with a little random variation of its brightness.
 QColor Jitter(const QColor& c, Noise& noise, double spread);
 
@@ -103,8 +103,7 @@ QImage ApplyMask(const QImage& art, const QImage& mask);
 // The shape rasterised as a mask: white outside, black inside, hard edge.
 QImage MaskOf(QSize size, const QPainterPath& shape);
 
-// A radial gradient lit from the top-left of the given rectangle.
-QRadialGradient LitBall(const QRectF& r, const QColor& base);
+using tools::LitBall;
 
 // Speckles of the given colour scattered over the whole image.
 void Speckle(QImage& image, Noise& noise, int count, const QColor& colour, double spread);

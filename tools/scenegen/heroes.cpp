@@ -1,5 +1,7 @@
 #include "tools/scenegen/heroes.h"
 
+#include "tools/common/shading.h"
+
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
@@ -56,24 +58,8 @@ const Style& StyleOf(Hero who) {
   return styles[static_cast<int>(who)];
 }
 
-// Towards white (amount > 0) or black (amount < 0).
-QColor Shade(const QColor& c, double amount) {
-  const double a = std::clamp(std::abs(amount), 0.0, 1.0);
-  const double target = amount > 0 ? 255.0 : 0.0;
-  auto mix = [&](int v) { return static_cast<int>(v + (target - v) * a + 0.5); };
-  return QColor(mix(c.red()), mix(c.green()), mix(c.blue()), c.alpha());
-}
-
-// A round part lit from the top left.
-QRadialGradient LitBall(const QRectF& r, const QColor& base) {
-  const QPointF focus(r.left() + r.width() * 0.32, r.top() + r.height() * 0.3);
-  QRadialGradient g(focus, std::max(r.width(), r.height()) * 0.85, focus);
-  g.setColorAt(0.0, Shade(base, 0.55));
-  g.setColorAt(0.25, Shade(base, 0.15));
-  g.setColorAt(0.7, base);
-  g.setColorAt(1.0, Shade(base, -0.4));
-  return g;
-}
+using tools::LitBall;
+using tools::Shade;
 
 QPainterPath Ellipse(QPointF c, double rx, double ry) {
   QPainterPath path;
