@@ -120,8 +120,7 @@ TEST_F(EffectsPoolsTest, TheEndOfTheDrownedHerosSplashBringsTheLoseBox) {
     EXPECT_FALSE(f.EventTimer->Enabled());  // no shrink: he is gone at once
     const int splash = Ticks([&] { return !f.MainTimer->Enabled(); });
     EXPECT_EQ(splash + 1, c.ticks) << "after a walk of " << walk << " ticks";
-    const platform::Surface& board = f.GameBox->Picture();
-    EXPECT_EQ(board.Pixel(board.Width() / 2, board.Height() * 2 / 5 + 5), 0xFFu);  // the red box
+    EXPECT_TRUE(LoseBoxShown());
   }
 }
 

@@ -8,17 +8,6 @@ namespace {
 
 using PaddleRestartTest = PaddleTest;
 
-// Under the exit's cell (11, 5), rising into it.
-void RiseIntoTheExit(paddle::BreakoutForm& f) {
-  const double T = f.TileSize;
-  f.ExitOpen = true;
-  f.PlayerPixX = f.BoardLeft + T * 10 + 0.25 * T;
-  f.PlayerPixY = static_cast<int16_t>(platform::RoundHalfEven(f.BoardTop + 5.5 * T));
-  f.SpeedX = 0;
-  f.SpeedY = -3;
-  f.WasFalling = false;
-}
-
 TEST_F(PaddleRestartTest, ARestartAroundTheClearNeverLeavesALevelThatCannotBeCleared) {
   struct Case {
     const char* what;
@@ -34,7 +23,8 @@ TEST_F(PaddleRestartTest, ARestartAroundTheClearNeverLeavesALevelThatCannotBeCle
     Put(11, 5, "EX");
     Start();
     paddle::BreakoutForm& f = Form();
-    RiseIntoTheExit(f);
+    f.ExitOpen = true;
+    RiseInto(11);
     TicksUntil([&] { return f.Shrinking; }, 100);
     ASSERT_TRUE(f.PlayerWon);
     if (c.afterTheFreeze) {
@@ -51,7 +41,8 @@ TEST_F(PaddleRestartTest, ARestartAroundTheClearNeverLeavesALevelThatCannotBeCle
       EXPECT_EQ(Boxes().size(), boxes + 1);
       EXPECT_FALSE(f.Shrinking);
       EXPECT_FALSE(core::LevelDone);
-      RiseIntoTheExit(f);
+      f.ExitOpen = true;
+      RiseInto(11);
       TicksUntil([&] { return core::LevelDone; }, 300);
       ASSERT_TRUE(core::LevelDone);
     } else {

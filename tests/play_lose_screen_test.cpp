@@ -1,18 +1,12 @@
 // The board under the lose box: the hero's square shows the floor he died
 // on after a bomb or an open trapdoor, and a loss during the flood's wait
 // leaves the drowned hero undrawn.
-#include "platform/timer.h"
 #include "tests/play_fixture.h"
 
 namespace zltest {
 namespace {
 
 using LoseScreenTest = PlayTest;
-
-bool LoseBoxShown() {
-  const platform::Surface& board = play::TheGameForm().GameBox->Picture();
-  return board.Pixel(board.Width() / 2, board.Height() * 2 / 5 + 5) == 0xFF;  // the red box
-}
 
 // Pixels of the hero's square on the board that are neither the background
 // buffer's nor one of `allowed`.
@@ -67,28 +61,14 @@ TEST_F(LoseScreenTest, TheHerosSquareShowsHisFloorAfterABombOrATrapdoor) {
 TEST_F(LoseScreenTest, ALossDuringTheFloodsWaitDrawsNothingOverTheLoseBox) {
   // A crate slides along the ice while the hero stands on the flood button;
   // before it is at rest he walks on into the water and drowns.
-  Put(2, 4, "PL");
-  Put(3, 4, "WC");
-  for (int x = 4; x <= 16; ++x) Floor(x, 4, "IC");
-  Put(3, 3, "FB");
+  LayOutCrateBelowFloodButton();
   Floor(4, 3, "WA");
   Start();
-  Press(kR, 150);
-  ASSERT_TRUE(Form().MoverActive[1]);
-  bool walked = false;
-  platform::Timer intoTheWater(
-      [&] {
-        play::GameForm& f = Form();
-        if (walked || !f.Flooded || f.MovingUp) return;
-        walked = true;
-        int key = kR;
-        f.OnKeyDown(key, 0);
-        f.OnKeyUp(key, 0);
-      },
-      30, true);
-  Press(kU, 4000);
-  intoTheWater.SetEnabled(false);
-  ASSERT_TRUE(walked);
+  ASSERT_TRUE(DuringTheFloodWait([](play::GameForm& f) {
+    int key = kR;
+    f.OnKeyDown(key, 0);
+    f.OnKeyUp(key, 0);
+  }));
   ASSERT_TRUE(Form().PlayerLost);
   ASSERT_TRUE(LoseBoxShown());
   EXPECT_EQ(Form().PlayerX, 4);

@@ -3,7 +3,6 @@
 // a hero who stepped off the flood button during the flood's wait, and an
 // arrow held down into the open exit or into the water.
 #include "board/remix.h"
-#include "platform/timer.h"
 #include "tests/play_fixture.h"
 
 namespace zltest {
@@ -117,27 +116,15 @@ TEST_F(SoftlockTest, RestartOnARemixTowerAsTheHeroEntersTheExit) {
 TEST_F(SoftlockTest, AHeroWhoLeftTheFloodButtonDuringTheWaitWalksOffItLater) {
   // A crate slides along the ice of row 4 while the hero steps up onto the
   // flood button, and off it again to the left before the crate is at rest.
-  Put(2, 4, "PL");
-  Put(3, 4, "WC");
-  for (int x = 4; x <= 16; ++x) Floor(x, 4, "IC");
-  Put(3, 3, "FB");
+  LayOutCrateBelowFloodButton();
   Start();
-  Press(kR, 150);
-  ASSERT_TRUE(Form().MoverActive[1]);
-  bool steppedOff = false;
-  platform::Timer stepOff(
-      [&] {
-        play::GameForm& f = Form();
-        if (steppedOff || !f.Flooded || f.MovingUp) return;
-        steppedOff = true;
+  ASSERT_TRUE(DuringTheFloodWait(
+      [](play::GameForm& f) {
         int key = kL;
         f.OnKeyDown(key, 0);
         f.OnKeyUp(key, 0);
       },
-      30, true);
-  Press(kU, 3000);
-  stepOff.SetEnabled(false);
-  ASSERT_TRUE(steppedOff);
+      3000));
   EXPECT_TRUE(Form().ExitOpen);  // the flood came once the crate was at rest
   ASSERT_EQ(Form().PlayerX, 2);
   ASSERT_EQ(Form().PlayerY, 3);
@@ -175,8 +162,7 @@ TEST_F(SoftlockTest, AnArrowHeldIntoTheOpenExitOrTheWaterEndsTheAttemptOnce) {
   EXPECT_EQ(TimesHeard("splash.wav"), 1);
   EXPECT_EQ(Form().PlayerSplashSlot, 1);
   EXPECT_FALSE(Form().MainTimer->Enabled());
-  const platform::Surface& board = Form().GameBox->Picture();
-  EXPECT_EQ(board.Pixel(board.Width() / 2, board.Height() * 2 / 5 + 5), 0xFFu);  // the red box
+  EXPECT_TRUE(LoseBoxShown());
 }
 
 }  // namespace
