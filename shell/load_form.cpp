@@ -153,7 +153,9 @@ void LoadForm::MakeContinueFrame(int x, int y) {
   list1_ = platform::MakeListBox(continueFrame_, 32, 48, 225, 312, false, kListFont);
   platform::SetBackColor(list1_, platform::kBlack);
   platform::SetForeColor(list1_, kYellow);
-  QObject::connect(list1_, &QListWidget::currentRowChanged, [this](int) {
+  // Only a choice the player makes counts: the row Qt makes current when the
+  // list takes the focus is not highlighted, so it is not chosen.
+  QObject::connect(list1_, &QListWidget::itemSelectionChanged, [this] {
     platform::HandlerScope scope;
     List1_Click();
   });
@@ -173,7 +175,8 @@ void LoadForm::MakeContinueFrame(int x, int y) {
   label6_ = platform::MakeLabel(continueFrame_, 280, 184, 313, 177, "", summary);
   label6_->hide();
   platform::MakeButton(continueFrame_, 40, 400, 209, 53, "Cancel", [this] { Cancel_Click(); }, kBoxFont);
-  platform::MakeButton(continueFrame_, 368, 400, 209, 53, "Play!", [this] { Command4_Click(); }, kBoxFont);
+  command4_ = platform::MakeButton(continueFrame_, 368, 400, 209, 53, "Play!",
+                                   [this] { Command4_Click(); }, kBoxFont);
 }
 
 // The name box takes letters only; Enter there plays. Enter in the
@@ -237,9 +240,21 @@ void LoadForm::Command2_Click() {
   platform::ShowScreen(ceremony::TheStoryForm(), *this);
 }
 
+int LoadForm::ChosenRow() const {
+  if (!list1_) return -1;
+  const QList<QListWidgetItem*> chosen = list1_->selectedItems();
+  const int row = chosen.isEmpty() ? -1 : list1_->row(chosen.front());
+  return row < static_cast<int>(listedFiles_.size()) ? row : -1;
+}
+
 void LoadForm::List1_Click() {
-  const int row = list1_ ? list1_->currentRow() : -1;
-  if (row < 0 || row >= static_cast<int>(listedFiles_.size())) return;
+  const int row = ChosenRow();
+  if (row < 0) {
+    // The choice was taken back: nothing is chosen, nothing is complete.
+    label6_->hide();
+    core::SaveGameComplete = false;
+    return;
+  }
   const std::optional<std::string> path = core::ListedSavePath(listedFiles_[row]);
   if (!path) platform::Fatal("The saved game \"" + listedFiles_[row] + "\" cannot be read.");
   const std::vector<std::string> lines = platform::ReadAllLines(*path);
@@ -251,14 +266,16 @@ void LoadForm::List1_Click() {
     label6_->show();
     core::SaveGameComplete = t.complete;
   } else {
+    // No summary for this save, and no hero choice either.
     label6_->hide();
+    core::SaveGameComplete = false;
   }
   text4_->setFocus();
 }
 
 void LoadForm::Command4_Click() {
-  const int row = list1_ ? list1_->currentRow() : -1;
-  if (row < 0 || row >= static_cast<int>(listedFiles_.size())) {
+  const int row = ChosenRow();
+  if (row < 0) {
     platform::MsgBox("Choose a game file from the list...");
     return;
   }

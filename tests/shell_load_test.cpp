@@ -1,6 +1,7 @@
 // The saved-games screen: creating a saved game under the name rules,
 // continuing one after its password check, the progress summary, and the
 // reserved name.
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -53,6 +54,14 @@ class LoadFormTest : public zltest::ScreenTest {
   int Row(const std::string& shown) {
     const auto found = TheLoadForm().SaveList()->findItems(platform::ToQt(shown), Qt::MatchExactly);
     return found.isEmpty() ? -1 : TheLoadForm().SaveList()->row(found.front());
+  }
+  // The screen as the player meets it: its window active, so that the list
+  // really takes the focus the screen gives it.
+  void OpenFocused() {
+    Open(false);
+    QApplication::setActiveWindow(TheLoadForm().Window());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), TheLoadForm().Window());
   }
   void Pick(const std::string& shown, const std::string& password) {
     TheLoadForm().SaveList()->setCurrentRow(Row(shown));
@@ -168,11 +177,28 @@ TEST_F(LoadFormTest, ContinueOpensTheListedFileWhateverItsLetterCase) {
   EXPECT_EQ(core::PlayerName, "Ann");
 }
 
-TEST_F(LoadFormTest, ContinueWithoutAChoiceAsksForOne) {
+TEST_F(LoadFormTest, NothingIsChosenUntilThePlayerChooses) {
+  WriteSave("anna.sav", {"", "1-01", "1-02"});
   WriteSave("kim.sav", {""});
-  Open(false);
-  TheLoadForm().Command4_Click();
+  OpenFocused();
+  QListWidget* list = TheLoadForm().SaveList();
+  EXPECT_FALSE(TheLoadForm().ProgressLabel()->isVisible());
+  // Enter on the list and "Play!" both ask for a choice; nobody's save opens.
+  QTest::keyClick(list, Qt::Key_Return);
+  QTest::mouseClick(TheLoadForm().PlayButton(), Qt::LeftButton);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Choose a game file from the list..."});
+  EXPECT_TRUE(TheLoadForm().IsLoaded());
+  EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
+
+  // A keyboard choice highlights its entry and shows that save's progress.
+  QTest::keyClick(list, Qt::Key_Space);
+  ASSERT_EQ(list->selectedItems().size(), 1);
+  EXPECT_EQ(list->selectedItems().front()->text(), "anna");
+  EXPECT_TRUE(TheLoadForm().ProgressLabel()->isVisible());
+  EXPECT_NE(platform::FromQt(TheLoadForm().ProgressLabel()->text()).find("(2 out of"), std::string::npos);
+  QTest::keyClick(TheLoadForm().ContinuePasswordBox(), Qt::Key_Return);
+  EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
+  EXPECT_EQ(core::PlayerName, "anna");
 }
 
 TEST_F(LoadFormTest, ProgressSummaryCountsClearedLevelsOnly) {
@@ -213,6 +239,25 @@ TEST_F(LoadFormTest, ProgressSummaryCountsClearedLevelsOnly) {
     EXPECT_EQ(core::SaveGameComplete, c.complete) << c.text;
     TheLoadForm().Unload();
   }
+}
+
+TEST_F(LoadFormTest, TheCompleteFlagFollowsTheChosenSave) {
+  std::vector<std::string> full{""};
+  for (int t = 1; t <= 5; ++t)
+    for (int l = 1; l <= 5; ++l) full.push_back(std::to_string(t) + "-0" + std::to_string(l));
+  WriteSave("full.sav", full);
+  WriteSave("gaps.sav", {"", "1-01", "", " "});
+  std::vector<std::string> modals;
+  platform::SetModalResponder([&modals](platform::Form& f) { modals.push_back(f.Name()); });
+  OpenFocused();
+  Pick("full", "");
+  EXPECT_TRUE(core::SaveGameComplete);
+  Pick("gaps", "");
+  EXPECT_FALSE(TheLoadForm().ProgressLabel()->isVisible());
+  EXPECT_FALSE(core::SaveGameComplete);
+  TheLoadForm().Command4_Click();
+  EXPECT_TRUE(modals.empty());  // no hero choice for the incomplete save
+  EXPECT_EQ(core::PlayerName, "gaps");
 }
 
 TEST_F(LoadFormTest, TheReservedNameOpensEveryTower) {
