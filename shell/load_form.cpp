@@ -234,6 +234,8 @@ void LoadForm::Command2_Click() {
     return;
   }
   platform::WriteAllLines(*path, {core::MakeSavePasswordLine(password)});
+  // A new player's game has not been won, whatever an earlier player did.
+  core::GameWon = false;
   core::PlaySoundEffect("magic");
   core::PlayerName = platform::TextOf(text1_);
   core::SaveFilePath = *path;
@@ -293,6 +295,8 @@ void LoadForm::Command4_Click() {
   if (platform::LCase(name) == kUnlockAllName) core::UnlockAll = true;
   core::PlayerName = name;
   core::SaveFilePath = *path;
+  // The game won earlier in this run was another game than this one.
+  core::GameWon = false;
   core::PlaySoundEffect("magic");
   // A complete save, or every tower open, lets the player pick a hero first.
   if (core::SaveGameComplete || core::UnlockAll) ceremony::ThefrmChoosePimkin().ShowModal(this);

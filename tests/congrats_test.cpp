@@ -24,8 +24,7 @@ TEST_F(CongratsTest, ContinueNamesTheOldAndTheNextTower) {
     std::string tower, next;
   };
   const Case cases[] = {{"Tower One: Enigma", "Tower Two: Conundrum"},
-                        {"Tower Four: Chaos", "Tower Five: Tribulation"},
-                        {"Bonus: Topsy-Turvy Tower", "Bonus: Topsy-Turvy Tower"}};
+                        {"Tower Four: Chaos", "Tower Five: Tribulation"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tower);
     NewLevel();
@@ -55,6 +54,23 @@ TEST_F(CongratsTest, ContinueNamesTheOldAndTheNextTower) {
   }
 }
 
+TEST_F(CongratsTest, ABonusTowerIsNamedOnceAndNoNextTowerIsPromised) {
+  for (const std::string tower : {"Topsy-Turvy", "Ball Bastion"}) {
+    SCOPED_TRACE(tower);
+    core::TowerName = tower;
+    ceremony::TheCongratsForm().Show();
+    ceremony::TheCongratsForm().Command1_Click();
+    const std::string box = Boxes().back();
+    EXPECT_NE(box.find("conquered \"" + tower + "\"!"), std::string::npos) << box;
+    EXPECT_EQ(box.find(tower), box.rfind(tower)) << box;  // named once
+    EXPECT_EQ(box.find("enters"), std::string::npos) << box;
+    EXPECT_EQ(box.find("next tower"), std::string::npos) << box;
+    EXPECT_EQ(core::TowerName, tower);
+    EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
+    choice::TheChooseTower().Unload();
+  }
+}
+
 TEST_F(CongratsTest, AfterTheFifthTowerTheGameIsWonAndTheStoryFollows) {
   Put(3, 2, "BT");
   Put(4, 2, "EX");
@@ -78,6 +94,25 @@ TEST_F(CongratsTest, AfterTheFifthTowerTheGameIsWonAndTheStoryFollows) {
   EXPECT_EQ(core::TowerName, "Tower Five: Tribulation");
   EXPECT_TRUE(ceremony::TheStoryForm().IsLoaded());
   EXPECT_FALSE(ceremony.IsLoaded());
+}
+
+// However the player's game began, the end story leads on to the parade.
+TEST_F(CongratsTest, TheEndStoryLeadsToTheParadeAlsoAfterANewGame) {
+  for (bool newGame : {false, true}) {
+    SCOPED_TRACE(newGame);
+    core::NewGameStarted = newGame;
+    core::GameWon = false;
+    core::TowerName = "Tower Five: Tribulation";
+    ceremony::TheCongratsForm().Show();
+    ceremony::TheCongratsForm().Command1_Click();
+    ceremony::StoryForm& story = ceremony::TheStoryForm();
+    ASSERT_TRUE(story.IsLoaded());
+    EXPECT_EQ(story.PictureShown(), "\\images\\endstory1.jpg");
+    for (int page = 0; page < 100 && story.IsLoaded(); ++page) story.Command1_Click();
+    EXPECT_TRUE(ceremony::TheEndAnimation().IsLoaded());
+    EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
+    ceremony::TheEndAnimation().Unload();
+  }
 }
 
 TEST_F(CongratsTest, StarBurstsFillTheirBlocksInTurn) {

@@ -122,6 +122,27 @@ TEST_F(LoadFormTest, NewGameWritesAHashedPasswordLineAndGoesToTheStory) {
   EXPECT_TRUE(ceremony::TheStoryForm().IsLoaded());
 }
 
+// A game won earlier in the run belongs to that player: the next game begins
+// unwon and a new player is told the intro story.
+TEST_F(LoadFormTest, AGameThatBeginsIsNotWon) {
+  core::GameWon = true;
+  Open(true);
+  TypeNewGame("Zed", "", "");
+  TheLoadForm().Command2_Click();
+  ASSERT_TRUE(ceremony::TheStoryForm().IsLoaded());
+  EXPECT_EQ(ceremony::TheStoryForm().PictureShown(), "\\images\\story1.jpg");
+  EXPECT_FALSE(core::GameWon);
+  ceremony::TheStoryForm().Unload();
+
+  core::GameWon = true;
+  WriteSave("kim.sav", {""});
+  Open(false);
+  Pick("kim", "");
+  TheLoadForm().Command4_Click();
+  EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
+  EXPECT_FALSE(core::GameWon);
+}
+
 TEST_F(LoadFormTest, NewGameWithoutPasswordWritesAnEmptyLine) {
   Open(true);
   TypeNewGame("Max", "", "");
