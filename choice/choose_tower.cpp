@@ -133,8 +133,9 @@ void ChooseTower::UnlockScan() {
 
 void ChooseTower::GetTower() {
   TowerPrefix = core::TowerPrefix(Data.Items(), core::CurrentTower);
-  LevelCount = static_cast<int16_t>(core::TowerLevelFiles(TowerPrefix).size());
-  CompletedCount = static_cast<int16_t>(core::CountCompleted(SavedList.Items(), TowerPrefix));
+  const std::vector<std::string> files = core::TowerLevelFiles(TowerPrefix);
+  LevelCount = static_cast<int16_t>(files.size());
+  CompletedCount = static_cast<int16_t>(core::CountCompleted(SavedList.Items(), files));
 }
 
 void ChooseTower::PaintTowerButtons() {

@@ -205,7 +205,7 @@ TEST_F(ChooseLevelTest, TicksForClearedLevels) {
   } cases[] = {
       {"T-02", true},
       {"  T-02  ", true},  // exact after trimming
-      {"t-02", false},     // another case
+      {"t-02", true},      // another case: the tower's count ignores it too
       {"T-2", false},
       {"T-02x", false},
   };

@@ -59,6 +59,10 @@ TEST_F(ChooseTowerTest, TowersOpenByProgress) {
   std::vector<std::string> oneDone = Tower(1);
   std::vector<std::string> oneWithStray = Tower(1);
   oneWithStray.push_back("1-99");  // a level no longer shipped: six names, five files
+  std::vector<std::string> strayForMissing = Tower(1);
+  strayForMissing.back() = "1-99";  // five names, but 1-05 is not among them
+  std::vector<std::string> twice = Tower(1);
+  twice.back() = "1-01";  // 1-01 twice does not make up for 1-05
   std::vector<std::string> allButLast = allFive;
   allButLast.pop_back();
   struct Case {
@@ -69,7 +73,9 @@ TEST_F(ChooseTowerTest, TowersOpenByProgress) {
   } cases[] = {
       {"fresh save", {}, false, {0}},
       {"tower one complete", oneDone, false, {0, 1}},
-      {"a stray name exceeds the files", oneWithStray, false, {0}},
+      {"a stray name beside a finished tower", oneWithStray, false, {0, 1}},
+      {"a stray name in place of a level", strayForMissing, false, {0}},
+      {"a name twice in place of a level", twice, false, {0}},
       {"blanks around the names still count", {" 1-01", "1-02 ", "1-03", "1-04", "1-05"}, false, {0, 1}},
       {"all five complete", allFive, false, {0, 1, 2, 3, 4, 5}},
       {"tower five one short", allButLast, false, {0, 1, 2, 3, 4}},
@@ -83,6 +89,44 @@ TEST_F(ChooseTowerTest, TowersOpenByProgress) {
     EXPECT_EQ(Shown(), c.shown);
     TheChooseTower().Unload();
   }
+}
+
+// A tower is complete when each of its level files has its name in the save,
+// whatever the letter case and however the prefixes begin one another.
+TEST_F(ChooseTowerTest, EachLevelFileCountsOnceByItsOwnName) {
+  std::vector<std::string> lines = platform::ReadAllLines(Path("resource/towers.txt"));
+  lines.resize(21);
+  lines.insert(lines.end(), {"P10", "Ten", "towerp.jpg", "Q", "Many", "towerp.jpg"});
+  platform::WriteAllLines(Path("resource/towers.txt"), lines);
+  std::vector<std::string> saved = {"P1-01", "p1-02", "P1-03", "P1-04", "P1-05", "p10-01", "P10-02"};
+  for (const char* file : {"P10-01", "P10-02"})
+    platform::CopyFile(Path("levels/P1-01.lev"), Path(std::string("levels/") + file + ".lev"));
+  for (int k = 1; k <= 27; ++k) {  // more files than the grid has buttons
+    const std::string name = "Q-" + std::string(k < 10 ? "0" : "") + std::to_string(k);
+    platform::CopyFile(Path("levels/1-01.lev"), Path("levels/" + name + ".lev"));
+    saved.push_back(name);
+  }
+  WriteSave(saved);
+  TheChooseTower().Show();
+  choice::ChooseTower& screen = TheChooseTower();
+  struct Case {
+    int tower;
+    int files;
+  } cases[] = {{6, 5}, {7, 2}, {8, 27}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tower);
+    core::CurrentTower = c.tower;
+    screen.GetTower();
+    EXPECT_EQ(screen.LevelCount, c.files);
+    EXPECT_EQ(screen.CompletedCount, screen.LevelCount);
+  }
+  // The grid's ticks agree with the count: "p10-01" ticks P10-01.
+  screen.Unload();
+  core::CurrentTower = 7;
+  choice::TheChooseLevel2().Show();
+  EXPECT_TRUE(choice::TheChooseLevel2().Cleared(0));
+  EXPECT_TRUE(choice::TheChooseLevel2().Cleared(1));
+  EXPECT_EQ(choice::TheChooseLevel2().UnclearedCount(), 0);
 }
 
 TEST_F(ChooseTowerTest, LockedTowersShowDottedOutlines) {
