@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -106,11 +107,29 @@ void InstallKeyRouter() {
   }
 }
 
+// Every screen of the program; each lives for the whole run.
+std::vector<Form*>& AllForms() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+// As on the platform the game was made for, the program ends once its last
+// window is gone and no screen is loaded any more.
+void EndWhenNoScreenIsLoaded() {
+  for (const Form* form : AllForms())
+    if (form->IsLoaded()) return;
+  EndProgram();
+}
+
 }  // namespace
 
-Form::Form(std::string name, WindowStyle style) : name_(std::move(name)), style_(style) {}
+Form::Form(std::string name, WindowStyle style) : name_(std::move(name)), style_(style) {
+  AllForms().push_back(this);
+}
 
 Form::~Form() {
+  auto& forms = AllForms();
+  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
   // Screens live until the program ends; by then the application (and with
   // it every window) may be gone already.
   if (window_ && QCoreApplication::instance()) {
@@ -279,6 +298,9 @@ void Form::Destroy() {
   DeferDestroy([window, timers] {
     timers->clear();
     if (window) window->deleteLater();
+    // Checked once the handler that unloaded this screen has returned, so
+    // that a hand-over that unloads first and shows next does not end it.
+    EndWhenNoScreenIsLoaded();
   });
   window_ = nullptr;
   client_ = nullptr;
