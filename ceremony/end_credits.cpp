@@ -82,6 +82,16 @@ void EndAnimation::NextCardNow() {
 
 void EndAnimation::Form_Click() { NextCardNow(); }
 
+// During the parade and on the first card keys change nothing; not even the
+// focused "Continue" takes them, only a click does.
+void EndAnimation::Form_KeyDown(int& keyCode, int /*shift*/) {
+  if (CardNumber == 0) keyCode = 0;
+}
+
+void EndAnimation::Form_KeyUp(int& keyCode, int /*shift*/) {
+  if (CardNumber == 0) keyCode = 0;
+}
+
 void EndAnimation::Form_KeyPress(int& /*keyAscii*/) { NextCardNow(); }
 
 void EndAnimation::Command1_Click() {

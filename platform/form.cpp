@@ -31,7 +31,10 @@ class FormWindow : public QWidget {
     if (form_) form_->OnCloseBox();
   }
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && form_)
+    // A window is deactivated when another window of the program becomes the
+    // active one; another program taking the focus leaves no window active.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && form_ &&
+        QApplication::activeWindow())
       form_->OnDeactivate();
     QWidget::changeEvent(event);
   }
@@ -63,8 +66,11 @@ class KeyRouter : public QObject {
     bool swallowed = false;
     if (ev->type() == QEvent::KeyPress) {
       swallowed = form->OnKeyDown(code, shift);
+      // A typed character; Delete comes with the character 127, but it is an
+      // editing key, like the arrows, and types nothing.
       const QString text = key->text();
-      if (!swallowed && text.size() == 1 && text[0].unicode() < 256 && window->form_)
+      if (!swallowed && text.size() == 1 && text[0].unicode() < 256 && text[0].unicode() != 127 &&
+          window->form_)
         swallowed = form->OnKeyPress(text[0].unicode());
     } else {
       swallowed = form->OnKeyUp(code, shift);

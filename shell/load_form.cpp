@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
 #include "shell/icons.h"
+#include "shell/password_text.h"
 #include "shell/title.h"
 
 namespace shell {
@@ -200,6 +201,11 @@ void LoadForm::Form_KeyPress(int& keyAscii) {
 }
 
 void LoadForm::Command2_Click() {
+  if (RefusePasswordText({text2_, text3_})) {
+    platform::SetText(text2_, "");
+    platform::SetText(text3_, "");
+    return;
+  }
   const std::string password = platform::TextOf(text2_);
   if (platform::LCase(password) != platform::LCase(platform::TextOf(text3_))) {
     platform::MsgBox(
@@ -285,6 +291,7 @@ void LoadForm::Command4_Click() {
   const std::string file = listedFiles_[row];
   const std::optional<std::string> path = core::ListedSavePath(file);
   if (!path) platform::Fatal("The saved game \"" + file + "\" cannot be read.");
+  if (RefusePasswordText({text4_})) return;
   platform::TextReader reader(*path);
   const std::string line1 = reader.ReadLine();
   if (!core::SavePasswordMatches(line1, platform::TextOf(text4_))) {

@@ -1,6 +1,7 @@
 // The end credits: the cards and their times on the virtual clock, clicks
 // and keys that bring the next card, the way back to the title, and the
 // whole road from the end story through the parade and the credits.
+#include <QApplication>
 #include <QTest>
 #include <algorithm>
 
@@ -106,6 +107,24 @@ TEST_F(CeremonyCreditsTest, AClickOrKeyBringsTheNextCardWhichThenStaysItsFullTim
     platform::AdvanceClock(10);
     EXPECT_EQ(end.CardNumber, c.fromCard + 2);
     end.Unload();
+  }
+}
+
+// During the parade "Continue" has the focus, as the screen is shown; keys
+// still change nothing: only a click on "Continue" starts the credits.
+TEST_F(CeremonyCreditsTest, KeysDuringTheParadeChangeNothing) {
+  EndAnimation& end = TheEndAnimation();
+  end.Show();
+  QApplication::setActiveWindow(end.Window());
+  end.Command1->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(end.Command1->hasFocus());
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_X}) {
+    QTest::keyClick(end.Command1, key);
+    EXPECT_EQ(end.CardNumber, 0) << key;
+    EXPECT_TRUE(end.Timer1->Enabled()) << key;  // the parade goes on
+    EXPECT_FALSE(end.Timer3->Enabled()) << key;
+    EXPECT_FALSE(end.Command1->isHidden()) << key;
   }
 }
 

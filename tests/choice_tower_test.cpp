@@ -1,5 +1,6 @@
 // The tower screen: which towers open for a saved game, the bonus list, and
 // the ways back to the title.
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -168,6 +169,28 @@ TEST_F(ChooseTowerTest, BonusListChoosesABonusTower) {
   EXPECT_EQ(core::CurrentTower, 6);
   EXPECT_TRUE(choice::TheChooseLevel2().IsLoaded());
   EXPECT_EQ(core::TowerName, "Bonus: Topsy-Turvy Tower");
+}
+
+// A keyboard-only player picks a bonus tower: the arrow keys choose an entry
+// and enable "Choose", which Space then presses.
+TEST_F(ChooseTowerTest, TheKeyboardChoosesABonusTower) {
+  core::UnlockAll = true;
+  TheChooseTower().Show();
+  choice::ChooseTower& screen = TheChooseTower();
+  QApplication::setActiveWindow(screen.Window());
+  QTest::mouseClick(screen.TButton[5], Qt::LeftButton);
+  screen.List1->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(screen.List1->hasFocus());
+  EXPECT_FALSE(screen.Command1->isEnabled());  // focus alone chooses nothing
+  QTest::keyClick(screen.List1, Qt::Key_End);
+  ASSERT_EQ(screen.List1->selectedItems().size(), 1);
+  EXPECT_TRUE(screen.Command1->isEnabled());
+  const int row = screen.List1->row(screen.List1->selectedItems().front());
+  screen.Command1->setFocus();
+  QTest::keyClick(screen.Command1, Qt::Key_Space);
+  EXPECT_EQ(core::CurrentTower, row + 5);
+  EXPECT_TRUE(choice::TheChooseLevel2().IsLoaded());
 }
 
 TEST_F(ChooseTowerTest, EscBackArrowAndCloseBoxReturnToTitle) {

@@ -19,6 +19,10 @@ namespace {
 
 using shell::TheLoadForm;
 
+constexpr char kPasswordRefused[] =
+    "A password can only hold the letters, numbers and signs of a Western keyboard. Please type "
+    "the password again.";
+
 class LoadFormTest : public zltest::ScreenTest {
  protected:
   void SetUp() override {
@@ -104,6 +108,56 @@ TEST_F(LoadFormTest, TypingANonLetterIsRefusedAndDropped) {
   QTest::keyClicks(TheLoadForm().NameBox(), "Jo 2e");
   EXPECT_EQ(platform::TextOf(TheLoadForm().NameBox()), "Joe");
   EXPECT_EQ(Boxes(), std::vector<std::string>(2, "Only letters are allowed when typing your name!"));
+}
+
+TEST_F(LoadFormTest, EditingKeysInTheNameBoxShowNoMessage) {
+  Open(true);
+  QApplication::setActiveWindow(TheLoadForm().Window());
+  QLineEdit* name = TheLoadForm().NameBox();
+  name->setFocus();
+  QTest::keyClicks(name, "Jxo");
+  // As the window system types them: Delete comes with the character 127.
+  const struct {
+    Qt::Key key;
+    QString text;
+  } keys[] = {{Qt::Key_Left, ""},   {Qt::Key_Backspace, QString(QChar(8))},
+              {Qt::Key_Delete, QString(QChar(127))}, {Qt::Key_Home, ""}, {Qt::Key_End, ""}};
+  for (const auto& k : keys) QTest::sendKeyEvent(QTest::Click, name, k.key, k.text, Qt::NoModifier);
+  EXPECT_EQ(platform::TextOf(name), "J");
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// The files hold one byte a character: a password they cannot hold is
+// refused, so that no two different passwords can ever open the same save.
+TEST_F(LoadFormTest, PasswordsTheFilesCannotHoldAreRefused) {
+  const std::string dom = "\xd0\xb4\xd0\xbe\xd0\xbc";  // "дом", UTF-8
+  const std::string eshche = "\xd0\xb5\xd1\x89\xd1\x91";  // "ещё", UTF-8
+  const QString domText = QString::fromUtf8(dom.c_str()), eshcheText = QString::fromUtf8(eshche.c_str());
+  Open(true);
+  platform::SetText(TheLoadForm().NameBox(), "Vera");
+  TheLoadForm().PasswordBox()->setText(domText);
+  TheLoadForm().ConfirmBox()->setText(domText);
+  TheLoadForm().Command2_Click();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{kPasswordRefused});
+  EXPECT_FALSE(platform::FileExists(Path("saved games/vera.sav")));
+  EXPECT_TRUE(TheLoadForm().IsLoaded());
+  TheLoadForm().Unload();
+
+  // A save an earlier copy made with "дом" kept the hash of "???": "ещё"
+  // does not open it any more. Latin-1 passwords go on as before.
+  WriteSave("vera.sav", {core::MakeSavePasswordLine("???"), "1-01"});
+  WriteSave("rene.sav", {core::MakeSavePasswordLine("caf\xe9"), "1-01"});
+  Mark();
+  Open(false);
+  Pick("vera", "");
+  TheLoadForm().ContinuePasswordBox()->setText(eshcheText);
+  TheLoadForm().Command4_Click();
+  EXPECT_EQ(NewBoxes(), std::vector<std::string>{kPasswordRefused});
+  EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
+  Pick("rene", "");
+  TheLoadForm().ContinuePasswordBox()->setText(QString::fromUtf8("CAF\xc3\x89"));
+  TheLoadForm().Command4_Click();
+  EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
 }
 
 TEST_F(LoadFormTest, NewGameWritesAHashedPasswordLineAndGoesToTheStory) {
