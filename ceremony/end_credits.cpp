@@ -102,7 +102,7 @@ void EndAnimation::Command1_Click() {
   platform::MsgBox(
       "You have conquered all of the levels in Zellora! Now you can go back and see if you can "
       "beat your record times on each level! You have also unlocked some surprise BONUS GAMES, "
-      "including the Platinum Remixed Levels! Enjoy!");
+      "including Topsy-Turvy, a tower of remixed levels! Enjoy!");
   core::StopMusic();
   shell::TheTitle().Show();
   keepTune_ = true;  // the title has opened its own tune by now; let it play

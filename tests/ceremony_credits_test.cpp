@@ -8,6 +8,7 @@
 #include "ceremony/end_animation.h"
 #include "ceremony/story_form.h"
 #include "core/audio.h"
+#include "core/towers.h"
 #include "platform/clock.h"
 #include "shell/title.h"
 #include "test_support.h"
@@ -20,7 +21,7 @@ using ceremony::TheEndAnimation;
 constexpr char kClosingMessage[] =
     "You have conquered all of the levels in Zellora! Now you can go back and see if you can beat "
     "your record times on each level! You have also unlocked some surprise BONUS GAMES, including "
-    "the Platinum Remixed Levels! Enjoy!";
+    "Topsy-Turvy, a tower of remixed levels! Enjoy!";
 
 class CeremonyCreditsTest : public zltest::ScreenTest {
  protected:
@@ -178,6 +179,18 @@ TEST_F(CeremonyCreditsTest, TheLastContinueSaysGoodbyeOnceAndGoesToTheTitle) {
   EXPECT_TRUE(std::any_of(log.begin(), log.end(),
                           [](const std::string& e) { return e.find("OPEN") != std::string::npos; }));
   EXPECT_TRUE(core::MusicPlaying);
+}
+
+// The closing box calls the remix tower by the name the tower list gives it.
+TEST_F(CeremonyCreditsTest, TheClosingBoxNamesTheRemixTowerAsTheTowerListDoes) {
+  const std::vector<std::string> towers = core::ReadTowerList();
+  std::vector<std::string> remix;
+  for (int t = 0; 3 * t < static_cast<int>(towers.size()); ++t)
+    if (core::IsRemixPrefix(core::TowerPrefix(towers, t)))
+      remix.push_back(platform::Trim(core::TowerDisplayName(towers, t)));
+  ASSERT_EQ(remix.size(), 1u);
+  const std::string box = kClosingMessage;
+  EXPECT_NE(box.find("including " + remix.front() + ","), std::string::npos) << remix.front();
 }
 
 TEST_F(CeremonyCreditsTest, TheEndStoryLeadsThroughTheParadeAndCreditsToTheTitle) {

@@ -114,7 +114,7 @@ TEST_F(ChooseLevelTest, LabelsOfNumberedAndLetteredTowers) {
   } cases[] = {
       {2, "Level 51", "Level 55", 24, false},  // prefix 3: (3 - 1) x 25 + number
       {0, "Level 1", "Level 5", 24, false},
-      {6, "Level Bonus: Topsy-Turvy Tower 01", "Level Bonus: Topsy-Turvy Tower 05", 16, true},
+      {6, "Level Topsy-Turvy 01", "Level Topsy-Turvy 05", 16, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tower);

@@ -158,8 +158,8 @@ TEST_F(ChooseTowerTest, BonusListChoosesABonusTower) {
   QTest::mouseClick(screen.TButton[5], Qt::LeftButton);
   for (platform::PictureBox* b : screen.TButton) EXPECT_TRUE(b->isHidden());
   ASSERT_EQ(screen.List1->count(), 2);
-  EXPECT_EQ(screen.List1->item(0)->text(), "Bonus: Bouncing Bastion");
-  EXPECT_EQ(screen.List1->item(1)->text(), "Bonus: Topsy-Turvy Tower");
+  EXPECT_EQ(screen.List1->item(0)->text(), "Ball Bastion");
+  EXPECT_EQ(screen.List1->item(1)->text(), "Topsy-Turvy");
   EXPECT_FALSE(screen.Command1->isEnabled());
 
   const QRect item = screen.List1->visualItemRect(screen.List1->item(1));
@@ -168,7 +168,7 @@ TEST_F(ChooseTowerTest, BonusListChoosesABonusTower) {
   QTest::mouseClick(screen.Command1, Qt::LeftButton);
   EXPECT_EQ(core::CurrentTower, 6);
   EXPECT_TRUE(choice::TheChooseLevel2().IsLoaded());
-  EXPECT_EQ(core::TowerName, "Bonus: Topsy-Turvy Tower");
+  EXPECT_EQ(core::TowerName, "Topsy-Turvy");
 }
 
 // A keyboard-only player picks a bonus tower: the arrow keys choose an entry
