@@ -199,6 +199,7 @@ void ChooseTower::ShowBonusList() {
   List1->clear();
   for (int t = core::kMainTowers; 3 * t + 1 < Data.ListCount(); ++t)
     List1->addItem(platform::ToQt(Data.List(3 * t + 1)));
+  List1->setCurrentIndex(QModelIndex());  // the first arrow key picks the first entry
   List1->show();
 }
 

@@ -118,6 +118,9 @@ void LoadForm::Form_Load() {
       const std::string shown = file.size() > 4 ? file.substr(0, file.size() - 4) : file;
       list1_->addItem(platform::ToQt(shown));
     }
+    // No entry is current either, so that the list's focus picks none and
+    // the first arrow key highlights the first entry.
+    list1_->setCurrentIndex(QModelIndex());
     list1_->setFocus();
   }
 }

@@ -153,7 +153,7 @@ TEST_F(CongratsTest, TheWordsStandOnACalmSky) {
     }
     // White on the brightest of it: at least 3 : 1, what large print needs.
     EXPECT_GE(1.05 / (brightest + 0.05), 3.0) << brightest;
-    ceremony.Window()->grab().save(QString("/tmp/i12/ceremony_%1.png").arg(size.width()));
+    ceremony.Window()->grab().save(QString("/tmp/ceremony_words_%1.png").arg(size.width()));
     ceremony.Unload();
   }
 }

@@ -266,7 +266,7 @@ TEST_F(LoadFormTest, NothingIsChosenUntilThePlayerChooses) {
   EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
 
   // A keyboard choice highlights its entry and shows that save's progress.
-  QTest::keyClick(list, Qt::Key_Space);
+  QTest::keyClick(list, Qt::Key_Down);
   ASSERT_EQ(list->selectedItems().size(), 1);
   EXPECT_EQ(list->selectedItems().front()->text(), "anna");
   EXPECT_TRUE(TheLoadForm().ProgressLabel()->isVisible());
