@@ -51,23 +51,19 @@ struct Board {
     for (int x = 1; x <= 16; ++x)
       for (int y = 1; y <= 15; ++y) beam[x][y] = Zapped(x, y);
   }
+  // Each scan runs outward from the cell, row 0 and column 0 included, and
+  // ends at the first object that stops a beam.
   bool Zapped(int x, int y) const {
-    for (int i = y; i >= 0; --i) {
-      if (objects[x][i] == "ZD") return true;
-      if (StopsBeam(objects[x][i])) break;
-    }
-    for (int i = y; i <= 15; ++i) {
-      if (objects[x][i] == "ZU") return true;
-      if (StopsBeam(objects[x][i])) break;
-    }
-    for (int i = x; i >= 0; --i) {
-      if (objects[i][y] == "ZR") return true;
-      if (StopsBeam(objects[i][y])) break;
-    }
-    for (int i = x; i <= 16; ++i) {
-      if (objects[i][y] == "ZL") return true;
-      if (StopsBeam(objects[i][y])) break;
-    }
+    struct Scan {
+      int dx, dy;
+      const char* zapper;  // the zapper that fires along this scan
+    };
+    static constexpr Scan kScans[] = {{0, -1, "ZD"}, {0, 1, "ZU"}, {-1, 0, "ZR"}, {1, 0, "ZL"}};
+    for (const Scan& scan : kScans)
+      for (int i = x, j = y; i >= 0 && i <= 16 && j >= 0 && j <= 15; i += scan.dx, j += scan.dy) {
+        if (objects[i][j] == scan.zapper) return true;
+        if (StopsBeam(objects[i][j])) break;
+      }
     return false;
   }
 };
