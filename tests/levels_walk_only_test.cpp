@@ -44,7 +44,7 @@ TEST(LevelsWalkOnly, SearchFollowsThePlayRules) {
       {"a crate to sink into a bridge stands in the way",
        {"GR GR WA GR", "WA WA WA GR"}, {"PL WC .. BT", ".. .. .. EX"}, ""},
       {"ice carries him past the button",
-       {"WA GR WA WA", "GR IC IC GR", "WA EX WA WA"}, {".. BT .. ..", "PL .. .. ..", ".. EX .. .."},
+       {"WA GR WA WA", "GR IC IC GR", "WA GR WA WA"}, {".. BT .. ..", "PL .. .. ..", ".. EX .. .."},
        ""},
       {"a bush stops his slide below the button",
        {"WA GR WA", "GR IC IC", "WA GR WA"}, {".. BT ..", "PL .. BU", ".. EX .."}, "R U D"},
@@ -92,30 +92,18 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
-TEST(LevelsWalkOnly, TowerTwoAsksMoreThanAWalk) {
-  const auto walkable = WalkableLevels("2");
-  EXPECT_TRUE(walkable.empty()) << Lines(walkable);
-}
-
-TEST(LevelsWalkOnly, TowerThreeAsksMoreThanAWalk) {
-  const auto walkable = WalkableLevels("3");
-  EXPECT_TRUE(walkable.empty()) << Lines(walkable);
-}
-
-TEST(LevelsWalkOnly, TowerFourAsksMoreThanAWalk) {
-  const auto walkable = WalkableLevels("4");
-  EXPECT_TRUE(walkable.empty()) << Lines(walkable);
-}
-
-TEST(LevelsWalkOnly, TowerFiveAsksMoreThanAWalk) {
-  const auto walkable = WalkableLevels("5");
-  EXPECT_TRUE(walkable.empty()) << Lines(walkable);
-}
-
+// One test a tower, so that each tower's designer sees their own levels.
 // The three remix variants turn the same board, so the stored one decides.
-TEST(LevelsWalkOnly, RemixTowerAsksMoreThanAWalk) {
-  const auto walkable = WalkableLevels("P1");
+class LevelsWalkOnlyTower : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LevelsWalkOnlyTower, AsksMoreThanAWalk) {
+  const auto walkable = WalkableLevels(GetParam());
   EXPECT_TRUE(walkable.empty()) << Lines(walkable);
 }
+
+INSTANTIATE_TEST_SUITE_P(, LevelsWalkOnlyTower, ::testing::Values("2", "3", "4", "5", "P1"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string("Tower") + info.param;
+                         });
 
 }  // namespace
