@@ -1,6 +1,7 @@
 #include "platform/signals.h"
 
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -16,9 +17,11 @@ namespace {
 int wakeFds[2] = {-1, -1};
 
 void HandleSignal(int) {
+  const int savedErrno = errno;  // the interrupted code may be about to read it
   const char byte = 1;
   const ssize_t ignored = ::write(wakeFds[1], &byte, 1);
   (void)ignored;
+  errno = savedErrno;
 }
 
 }  // namespace
@@ -42,8 +45,13 @@ void OnTerminationSignal(std::function<void()> quit) {
   action.sa_handler = HandleSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  for (int sig : {SIGTERM, SIGINT}) {
+    // A signal the game was started with ignored (a script's background
+    // job, for one) stays ignored.
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &action, nullptr);
+  }
 }
 
 }  // namespace platform
