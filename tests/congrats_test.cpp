@@ -153,7 +153,6 @@ TEST_F(CongratsTest, TheWordsStandOnACalmSky) {
     }
     // White on the brightest of it: at least 3 : 1, what large print needs.
     EXPECT_GE(1.05 / (brightest + 0.05), 3.0) << brightest;
-    ceremony.Window()->grab().save(QString("/tmp/ceremony_words_%1.png").arg(size.width()));
     ceremony.Unload();
   }
 }
@@ -169,7 +168,6 @@ TEST_F(CongratsTest, StarBurstsFillTheirBlocksInTurn) {
   EXPECT_EQ(ceremony.StarBurst, 2);
   platform::AdvanceClock(500 * 7 + 400);
   EXPECT_EQ(ceremony.StarBurst, 1);  // eight blocks of twenty, then round again
-  ceremony.Window()->grab().save("/tmp/mainroad_ceremony.png");
   ceremony.Unload();
 }
 
