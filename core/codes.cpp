@@ -1,5 +1,8 @@
 #include "core/codes.h"
 
+#include <algorithm>
+#include <array>
+
 namespace core {
 
 namespace terrain {
@@ -20,6 +23,34 @@ bool IsCrystal(std::string_view c) {
 }
 bool IsZapper(std::string_view c) {
   return c == ZapperUp || c == ZapperDown || c == ZapperLeft || c == ZapperRight;
+}
+
+namespace {
+template <size_t N>
+bool OneOf(std::string_view code, const std::array<std::string_view, N>& codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+}  // namespace
+
+bool IsObstacle(std::string_view c) {
+  static constexpr std::array<std::string_view, 5> kSolid{"BU", "CO", "SM", "TS", "BW"};
+  return OneOf(c, kSolid) || (!c.empty() && c[0] == 'Z');
+}
+bool IsPushable(std::string_view c) {
+  static constexpr std::array<std::string_view, 9> kPushable{"WC", "BL", "RB", "SP", "BM",
+                                                             "CR", "CT", "CY", "CP"};
+  return OneOf(c, kPushable);
+}
+bool RefusesPush(std::string_view c) {
+  static constexpr std::array<std::string_view, 23> kRefusing{
+      "BU", "YB", "CO", "SM", "TS", "BW", "BT", "FB", "BB", "BL", "SP", "BM",
+      "CR", "CT", "CY", "CP", "WC", "EX", "RB", "ZU", "ZD", "ZL", "ZR"};
+  return OneOf(c, kRefusing);
+}
+bool StopsBeam(std::string_view c) {
+  static constexpr std::array<std::string_view, 14> kStoppers{
+      "BL", "BW", "SP", "RB", "BU", "CO", "MO", "SM", "TS", "CR", "CY", "CP", "CT", "BM"};
+  return OneOf(c, kStoppers);
 }
 }  // namespace object
 

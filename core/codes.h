@@ -71,6 +71,12 @@ inline constexpr std::string_view MovingObjectMarker = "MO";
 bool IsInert(std::string_view code);  // MR SH PS HS FS CW
 bool IsCrystal(std::string_view code);
 bool IsZapper(std::string_view code);
+
+// How the puzzle's objects meet the hero, each other and the beams.
+bool IsObstacle(std::string_view code);   // the hero does not walk into it; a slide stops before it
+bool IsPushable(std::string_view code);
+bool RefusesPush(std::string_view code);  // nothing is pushed onto it
+bool StopsBeam(std::string_view code);    // a zapper's beam ends at it
 }  // namespace object
 
 // How the level start draws an object: baked into the background once, or an

@@ -7,47 +7,17 @@
 #include <string_view>
 
 #include "core/audio.h"
+#include "core/codes.h"
 #include "core/shared_state.h"
 #include "platform/surface.h"
 #include "play/game_form.h"
 
 namespace play {
 
-namespace {
-
-template <size_t N>
-bool OneOf(const std::string& code, const std::array<std::string_view, N>& codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-// The hero does not walk into these, and a slide stops before them.
-bool IsObstacle(const std::string& code) {
-  static constexpr std::array<std::string_view, 5> kSolid{"BU", "CO", "SM", "TS", "BW"};
-  return OneOf(code, kSolid) || code[0] == 'Z';
-}
-
-bool IsPushable(const std::string& code) {
-  static constexpr std::array<std::string_view, 9> kPushable{"WC", "BL", "RB", "SP", "BM",
-                                                             "CR", "CT", "CY", "CP"};
-  return OneOf(code, kPushable);
-}
-
-// Nothing is pushed onto these.
-bool RefusesPush(const std::string& code) {
-  static constexpr std::array<std::string_view, 23> kRefusing{
-      "BU", "YB", "CO", "SM", "TS", "BW", "BT", "FB", "BB", "BL", "SP", "BM",
-      "CR", "CT", "CY", "CP", "WC", "EX", "RB", "ZU", "ZD", "ZL", "ZR"};
-  return OneOf(code, kRefusing);
-}
-
-// A zapper's beam ends at these.
-bool StopsBeam(const std::string& code) {
-  static constexpr std::array<std::string_view, 14> kStoppers{
-      "BL", "BW", "SP", "RB", "BU", "CO", "MO", "SM", "TS", "CR", "CY", "CP", "CT", "BM"};
-  return OneOf(code, kStoppers);
-}
-
-}  // namespace
+using core::object::IsObstacle;
+using core::object::IsPushable;
+using core::object::RefusesPush;
+using core::object::StopsBeam;
 
 void GameForm::CheckMove() {
   const bool moving = MovingUp || MovingDown || MovingLeft || MovingRight;

@@ -1,5 +1,7 @@
 #include "tools/levelc/walk_only.h"
 
+#include "core/codes.h"
+
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -20,20 +22,11 @@ bool In(const std::string& code, std::initializer_list<std::string_view> codes) 
 
 bool OnBoard(int x, int y) { return x >= 1 && x <= 16 && y >= 1 && y <= 15; }
 
-bool IsObstacle(const std::string& c) {
-  return In(c, {"BU", "CO", "SM", "TS", "BW"}) || c[0] == 'Z';
-}
-bool IsPushable(const std::string& c) {
-  return In(c, {"WC", "BL", "RB", "SP", "BM", "CR", "CT", "CY", "CP"});
-}
-bool RefusesPush(const std::string& c) {
-  return In(c, {"BU", "YB", "CO", "SM", "TS", "BW", "BT", "FB", "BB", "BL", "SP", "BM",
-                "CR", "CT", "CY", "CP", "WC", "EX", "RB", "ZU", "ZD", "ZL", "ZR"});
-}
-bool StopsBeam(const std::string& c) {
-  return In(c, {"BL", "BW", "SP", "RB", "BU", "CO", "MO", "SM", "TS", "CR", "CY", "CP", "CT",
-                "BM"});
-}
+using core::object::IsObstacle;
+using core::object::IsPushable;
+using core::object::RefusesPush;
+using core::object::StopsBeam;
+
 bool IsEmpty(const std::string& c) { return c == "  " || c == "--" || c == "PL"; }
 
 bool IsWalkFloor(const std::string& t) {
