@@ -2,6 +2,9 @@
 // "Restart" on a remix tower while the hero finishes his way into the exit,
 // a hero who stepped off the flood button during the flood's wait, and an
 // arrow held down into the open exit or into the water.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "board/remix.h"
 #include "tests/play_fixture.h"
 
@@ -23,20 +26,30 @@ void SeedRemixDraw(int want, bool differ) {
   }
 }
 
-// An arrow held down for `ms`: the first press, the keyboard's half-second
-// delay, then a repeat every 33 ms (each a release and a press, as the
-// window system sends them), then the release.
+// An arrow held down for `ms`, as the window system sends it to the focused
+// board: the first press, the keyboard's half-second delay, then a repeat
+// every 33 ms (each an auto-repeated release and press), then the release.
 void HoldKey(int key, int ms) {
   play::GameForm& f = play::TheGameForm();
-  f.OnKeyDown(key, 0);
+  const Qt::Key qtKey = key == platform::vbKeyLeft    ? Qt::Key_Left
+                        : key == platform::vbKeyRight ? Qt::Key_Right
+                        : key == platform::vbKeyUp    ? Qt::Key_Up
+                                                      : Qt::Key_Down;
+  const auto send = [&](QEvent::Type type, bool repeat) {
+    if (!f.IsLoaded()) return;
+    QWidget* window = f.Window();
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(target, &event);
+  };
+  send(QEvent::KeyPress, false);
   platform::AdvanceClock(500);
   for (int t = 500; t < ms && f.IsLoaded(); t += 33) {
-    f.OnKeyUp(key, 0);
-    if (!f.IsLoaded()) break;
-    f.OnKeyDown(key, 0);
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
     platform::AdvanceClock(33);
   }
-  if (f.IsLoaded()) f.OnKeyUp(key, 0);
+  send(QEvent::KeyRelease, false);
 }
 
 TEST_F(SoftlockTest, RestartOnARemixTowerAsTheHeroEntersTheExit) {
