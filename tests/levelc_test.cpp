@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -187,4 +188,30 @@ TEST(ShippedLevels, ProgramFolderHoldsTheCompiledSources) {
   EXPECT_GT(count, 0);
   for (const auto& entry : fs::directory_iterator(built))
     EXPECT_EQ(entry.path().extension(), ".lev") << entry.path();
+}
+
+// Within each tower the stars run from one to five and never fall from one
+// level to the next, so a child meets the towers' levels easiest first.
+TEST(ShippedLevels, DifficultyRisesThroughEachTower) {
+  const fs::path sources = fs::path(ZL_SOURCE_DIR) / "data" / "levels";
+  std::map<std::string, std::map<std::string, int>> towers;  // prefix -> name -> stars
+  for (const auto& entry : fs::directory_iterator(sources)) {
+    if (entry.path().extension() != ".txt") continue;
+    tools::LevelSource level;
+    std::string error;
+    ASSERT_TRUE(tools::LoadLevelSource(entry.path().string(), level, error)) << error;
+    const std::string name = entry.path().stem().string();
+    const int stars = level.difficulty.empty() ? 0 : level.difficulty[0] - '0';
+    EXPECT_TRUE(stars >= 1 && stars <= 5) << name << ": " << level.difficulty;
+    towers[name.substr(0, name.find('-'))][name] = stars;
+  }
+  for (const auto& [prefix, levels] : towers) {
+    int before = 0;
+    std::string previous;
+    for (const auto& [name, stars] : levels) {
+      EXPECT_GE(stars, before) << name << " is easier than " << previous;
+      before = stars;
+      previous = name;
+    }
+  }
 }
