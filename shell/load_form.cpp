@@ -217,7 +217,8 @@ void LoadForm::Command2_Click() {
     platform::MsgBox(kLettersOnly);
     return;
   }
-  if (platform::FileExists(*path)) {
+  // Anything of that name counts, a link too, even one that leads nowhere.
+  if (platform::NameTaken(*path)) {
     platform::MsgBox(
         "A saved game file with this name already exists. Please use a different name (first and "
         "last name together, for example...)");
@@ -230,7 +231,7 @@ void LoadForm::Command2_Click() {
     text1_->setFocus();
     return;
   }
-  platform::WriteAllLines(*path, {core::MakeSavePasswordLine(password)});
+  if (!platform::WriteAllLinesOrTell(*path, {core::MakeSavePasswordLine(password)})) return;
   core::PlaySoundEffect("magic");
   core::PlayerName = platform::TextOf(text1_);
   core::SaveFilePath = *path;
@@ -242,9 +243,7 @@ void LoadForm::List1_Click() {
   if (row < 0 || row >= static_cast<int>(listedFiles_.size())) return;
   const std::optional<std::string> path = core::ListedSavePath(listedFiles_[row]);
   if (!path) platform::Fatal("The saved game \"" + listedFiles_[row] + "\" cannot be read.");
-  const std::vector<std::string> lines = platform::ReadAllLines(*path);
-  if (lines.empty()) platform::Fatal("The saved game \"" + *path + "\" has no first line.");
-  const core::SaveProgress p = core::CountProgress({lines.begin() + 1, lines.end()});
+  const core::SaveProgress p = core::CountProgress(core::ReadSavedGame(*path).levels);
   if (p.blanks < 2) {
     const core::ProgressText t = core::FormatProgress(p.done, levelTotal_);
     platform::SetLabelText(label6_, t.text);
@@ -266,8 +265,7 @@ void LoadForm::Command4_Click() {
   const std::string file = listedFiles_[row];
   const std::optional<std::string> path = core::ListedSavePath(file);
   if (!path) platform::Fatal("The saved game \"" + file + "\" cannot be read.");
-  platform::TextReader reader(*path);
-  const std::string line1 = reader.ReadLine();
+  const std::string line1 = core::ReadSavedGame(*path).password;
   if (!core::SavePasswordMatches(line1, platform::TextOf(text4_))) {
     platform::MsgBox("The password you entered does not match the password for this game file...");
     return;

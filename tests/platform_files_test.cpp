@@ -10,6 +10,7 @@
 #include "platform/browser.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
+#include "tests/child_process.h"
 
 namespace {
 
@@ -309,3 +310,22 @@ TEST_F(PlatformBrowser, ABrowserThatDoesNotStartIsFailure) {
 }
 
 }  // namespace
+
+TEST_F(PlatformFiles, AFullDiskFailsTheRewriteAndKeepsTheOldFile) {
+  const std::string path = AppPath("saved games\\tom.sav");
+  Put("saved games/tom.sav", "secret\r\nA-1\r\n");
+  // The disk takes 100 bytes of a file and no more.
+  const int code = zltest::RunInChild(
+      [&] {
+        try {
+          WriteAllLines(path, {"secret", "A-1", std::string(4000, 'x')});
+        } catch (const FatalError&) {
+          return 1;
+        }
+        return 0;
+      },
+      100);
+  EXPECT_EQ(code, 1) << "the write reported success";
+  EXPECT_EQ(ReadFileBytes(path), "secret\r\nA-1\r\n");
+  EXPECT_EQ(EntriesOf("saved games"), QStringList{"tom.sav"}) << "a temporary file was left behind";
+}
