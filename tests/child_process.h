@@ -13,11 +13,13 @@
 
 namespace zltest {
 
-// The child's exit status: what `body` returns, or 99 when it threw.
+// The child's exit status: what `body` returns, or 99 when it threw; a child
+// killed by a signal gives 128 + the signal.
 inline int RunInChild(const std::function<int()>& body, rlim_t fileLimit = RLIM_INFINITY) {
   const pid_t pid = fork();
   if (pid == 0) {
     signal(SIGXFSZ, SIG_IGN);
+    alarm(60);  // a child that hangs ends, and the test fails
     if (fileLimit != RLIM_INFINITY) {
       rlimit limit{fileLimit, fileLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
