@@ -13,12 +13,16 @@
 
 namespace zltest {
 
+// With `killAtLimit`, a write past the limit kills the child instead (the
+// default action of SIGXFSZ): a kill in the middle of that write.
+//
 // The child's exit status: what `body` returns, or 99 when it threw; a child
 // killed by a signal gives 128 + the signal.
-inline int RunInChild(const std::function<int()>& body, rlim_t fileLimit = RLIM_INFINITY) {
+inline int RunInChild(const std::function<int()>& body, rlim_t fileLimit = RLIM_INFINITY,
+                      bool killAtLimit = false) {
   const pid_t pid = fork();
   if (pid == 0) {
-    signal(SIGXFSZ, SIG_IGN);
+    signal(SIGXFSZ, killAtLimit ? SIG_DFL : SIG_IGN);
     alarm(60);  // a child that hangs ends, and the test fails
     if (fileLimit != RLIM_INFINITY) {
       rlimit limit{fileLimit, fileLimit};

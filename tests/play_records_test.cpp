@@ -180,6 +180,20 @@ TEST_F(RecordsTest, TheBestTimeIsKeptWhenTheSaveStopsTheRecord) {
   EXPECT_EQ(platform::ReadFileBytes(outside.toStdString()), "pw\r\n") << "written through the link";
 }
 
+// A kill in the middle of the second write: the best time, written first, is
+// kept, and the save is whole (its old text).
+TEST_F(RecordsTest, AKillDuringTheSecondWriteKeepsTheBestTime) {
+  std::vector<std::string> save{"pw"};
+  for (int i = 0; i < 400; ++i) save.push_back("x-" + std::to_string(1000 + i));
+  platform::WriteAllLines(core::SaveFilePath, save);  // about 3,200 bytes
+  WriteTimes(std::vector<std::string>(1000));          // about 2,000 bytes
+  const std::string saveBefore = SaveBytes();
+  const int code = RunInChild([&] { return Record(12) ? 0 : 1; }, 2500, true);
+  EXPECT_EQ(code, 128 + SIGXFSZ) << "the record was not killed part-way";
+  EXPECT_EQ(Times()[2], "000012ann");
+  EXPECT_EQ(SaveBytes(), saveBefore);
+}
+
 // A best-times file that is a link is read and written through by nothing.
 TEST_F(RecordsTest, ALinkedTimesFileIsNotWrittenThrough) {
   QTemporaryDir elsewhere;
