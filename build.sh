@@ -63,8 +63,9 @@ case "${1:-}" in
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" >/dev/null
     cmake --build build-fuzz --target zl_fuzzers -j"$(nproc)"
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    export LSAN_OPTIONS="suppressions=$PWD/tools/fuzz/lsan.supp"
     failed=()
-    for target in level settings saved_game best_times towers password story; do
+    for target in level level_screens settings saved_game best_times towers password story; do
       corpus="build-fuzz/corpus/$target"
       mkdir -p "$corpus" "tools/fuzz/crashes/$target"
       while read -r seed; do

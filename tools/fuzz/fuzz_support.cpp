@@ -57,7 +57,9 @@ void Prepare(bool screens) {
                           {"", "", "", "marigold", "4", "Sound", "YYYYYYY", "Music"});
   if (screens) {
     const QString shipped = qEnvironmentVariable("ZL_SHIPPED_DIR", ZL_SHIPPED_DIR);
-    for (const char* folder : {"images", "sounds"}) CopyTree(shipped + "/" + folder, g_folder->path() + "/" + folder);
+    for (const char* folder : {"images", "sounds", "resource"})
+      CopyTree(shipped + "/" + folder, g_folder->path() + "/" + folder);
+    QFile::copy(g_folder->path() + "/zldata.new", g_folder->path() + "/zldata.dat");
   }
 }
 
