@@ -126,8 +126,12 @@ bool WriteAtomically(const std::string& path, const QByteArray& bytes) {
   if (stat(target.constData(), &st) == 0) {
     mode = st.st_mode & 07777;
   } else {
-    const mode_t mask = umask(0);
-    umask(mask);
+    // The process's mask, read once (reading it means setting it).
+    static const mode_t mask = [] {
+      const mode_t m = umask(0);
+      umask(m);
+      return m;
+    }();
     mode = 0666 & ~mask;
   }
   bool ok = fchmod(fd, mode) == 0;
