@@ -3,12 +3,13 @@
 //
 //   zl_soak [--events N] [--seed S] [--hang-seconds H] [--max-growth-mb M]
 //
-// The events are shared out over every screen in turn: each share starts
+// The events are shared out over every screen in turn, twice round: each share starts
 // with that screen shown afresh (with the shared state it needs), and the
 // random keys and clicks may lead on to any other screen from there. Message
 // boxes get a random one of their answers; modal dialogs get a few random
-// events of their own. The run takes place in a copy of the built program
-// folder. The exit status is 0 when nothing was found.
+// events of their own. Memory growth is what the second round adds to what
+// the first left. The run takes place in a copy of the built program folder.
+// The exit status is 0 when nothing was found.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -250,7 +251,7 @@ int main(int argc, char** argv) {
   long events = 10000;
   uint32_t seed = 1;
   long hangSeconds = 30;
-  long maxGrowthMb = 200;
+  long maxGrowthMb = 64;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string opt = argv[i];
     const long value = std::strtol(argv[i + 1], nullptr, 10);
@@ -308,7 +309,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> fatals;
   int ends = 0;
   long rssWarm = 0, rssPeak = 0;
-  const long perScreen = std::max(1L, events / static_cast<long>(screens.size()));
+  const long perScreen = std::max(1L, events / (2 * static_cast<long>(screens.size())));
   for (long e = 0; e < events; ++e) {
     g_event = e;
     const bool fresh = e % perScreen == 0;
@@ -330,7 +331,7 @@ int main(int argc, char** argv) {
       driver.Forget();
       UnloadAll();
     }
-    if (e == events / 10) rssWarm = RssMb();
+    if (e == events / 2) rssWarm = RssMb();
     rssPeak = std::max(rssPeak, RssMb());
   }
   UnloadAll();
@@ -339,8 +340,8 @@ int main(int argc, char** argv) {
 
   std::printf("Soak: %ld events over %zu screens, seed %u\n", events, screens.size(), seed);
   std::printf("  program ends (Quit and the like): %d\n", ends);
-  std::printf("  memory: %ld MB after warm-up, %ld MB at the end, %ld MB at the peak\n", rssWarm,
-              rssEnd, rssPeak);
+  std::printf("  memory: %ld MB after the first round, %ld MB after the second, %ld MB at the peak\n",
+              rssWarm, rssEnd, rssPeak);
   std::printf("  fatal errors: %zu\n", fatals.size());
   for (const std::string& f : fatals) std::printf("    %s\n", f.c_str());
   const bool grew = growth > maxGrowthMb;
