@@ -125,7 +125,7 @@ void LoadForm::PrepareSavesFolder() {
   const std::string folder = core::SavesFolder();
   if (platform::DirExists(folder) && !platform::ListFiles(folder, "*").empty()) return;
   if (!platform::DirExists(folder)) platform::MakeDir(folder);
-  platform::WriteAllLines(folder + "/dir.txt", {"Saved Games Directory"});
+  platform::WriteAllLinesOrTell(folder + "/dir.txt", {"Saved Games Directory"});
 }
 
 void LoadForm::MakeNewGameFrame(int x, int y) {

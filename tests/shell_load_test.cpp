@@ -107,6 +107,22 @@ TEST_F(LoadFormTest, ALinkCountsAsAnExistingSave) {
   EXPECT_TRUE(TheLoadForm().IsLoaded());
 }
 
+// A saves folder that is a link to a folder elsewhere is never written
+// through: the player is told, and the screen stays.
+TEST_F(LoadFormTest, ALinkedSavesFolderIsNotWrittenThrough) {
+  QTemporaryDir elsewhere;
+  QDir(Dir() + "/saved games").removeRecursively();
+  QFile::link(elsewhere.path(), Dir() + "/saved games");
+  Open(true);
+  TypeNewGame("Zoe", "", "");
+  TheLoadForm().Command2_Click();
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_NE(Boxes()[0].find("dir.txt"), std::string::npos) << Boxes()[0];
+  EXPECT_NE(Boxes()[1].find("zoe.sav"), std::string::npos) << Boxes()[1];
+  EXPECT_TRUE(TheLoadForm().IsLoaded());
+  EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
 // A new game on a full disk writes no empty save: the player is told, and
 // the screen stays.
 TEST_F(LoadFormTest, ANewGameThatCannotBeWrittenSaysSoAndStays) {
