@@ -244,12 +244,17 @@ void GameForm::StartLevel() {
 }
 
 void GameForm::Label2_Click() {
+  // Once the level is cleared, the celebration and the records stand.
+  if (core::LevelDone) return;
   if (core::RemixMode) {
     platform::Randomize();
     const int v = 1 + static_cast<int>(platform::Int(platform::Rnd() * 3));
     if (v != core::RemixVariant) {
       platform::MsgBox("Level Remixed!");
       if (!IsLoaded()) return;  // the screen went while the box was open
+      // The attempt went on behind the box: a hero who finished his way into
+      // the exit meanwhile has cleared the level, and the restart is dropped.
+      if (core::LevelDone) return;
       core::RemixVariant = v;
     }
   }

@@ -67,6 +67,8 @@ void GameForm::Form_Load() {
   QPalette pal = Frame1->palette();
   pal.setColor(QPalette::Window, Qt::black);
   Frame1->setPalette(pal);
+  // A click on the panel is a click on a control, never on the window.
+  Frame1->setAttribute(Qt::WA_NoMousePropagation);
   Label1 = platform::MakeLabel(Frame1, 8, 16, 113, 81, "", PanelStyle(9.75, platform::kBlack, 0xFFFF));
   Label4 = platform::MakeLabel(Frame1, 8, 144, 113, 49, "Bubbles Left to Pop:",
                                PanelStyle(14.25, 0xFFFF, std::nullopt));

@@ -19,13 +19,31 @@ constexpr const char* kLastTower = "Tower Five: Tribulation";
 
 int Nearest(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
 
-// The main towers in their order; a bonus tower has no next one.
+// The main towers in their order; a bonus tower has no next one (empty).
 std::string NextTower(const std::string& tower) {
   if (tower == "Tower One: Enigma") return "Tower Two: Conundrum";
   if (tower == "Tower Two: Conundrum") return "Tower Three: Perplexing";
   if (tower == "Tower Three: Perplexing") return "Tower Four: Chaos";
   if (tower == "Tower Four: Chaos") return kLastTower;
-  return tower;
+  return {};
+}
+
+// What the player is told on leaving a conquered tower: the tower he
+// conquered, and the next one only when there is one.
+std::string ConqueredMessage(const std::string& conquered, const std::string& next) {
+  const std::string opening = "Unbelievable! Little Pimkin has conquered \"" + conquered + "\"! ";
+  if (next.empty())
+    return opening +
+           "As Pimkin steps on the exit, he finds himself back before the towers, proud of "
+           "every puzzle he has solved! He thinks of his brothers and sisters and smiles, then "
+           "sets off to find his next adventure...";
+  return opening +
+         "As Pimkin steps on the exit, he finds himself instantly whisked away to the next "
+         "tower! As he enters \"" +
+         next +
+         "\" he shakes with the fear of the new puzzles and perils he is sure to find here! He "
+         "thinks of his brothers and sisters and their freedom, then steps boldly forward into "
+         "the new tower...";
 }
 
 // Text centred across the canvas with its top at `top` (clipped, never wrapped).
@@ -157,14 +175,9 @@ void CongratsForm::Command1_Click() {
     TheStoryForm().Show();  // tells the end story now that the game is won
   } else {
     const std::string old = core::TowerName;
-    core::TowerName = NextTower(old);
-    platform::MsgBox("Unbelievable! Little Pimkin has conquered \"" + old +
-                     "\"! As Pimkin steps on the exit, he finds himself instantly whisked away "
-                     "to the next tower! As he enters \"" +
-                     core::TowerName +
-                     "\" he shakes with the fear of the new puzzles and perils he is sure to "
-                     "find here! He thinks of his brothers and sisters and their freedom, then "
-                     "steps boldly forward into the new tower...");
+    const std::string next = NextTower(old);
+    if (!next.empty()) core::TowerName = next;  // a bonus tower keeps its name
+    platform::MsgBox(ConqueredMessage(old, next));
     choice::TheChooseTower().Show();
   }
   Unload();

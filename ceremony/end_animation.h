@@ -54,6 +54,8 @@ class EndAnimation : public platform::Form {
   void ShowCreditsCard();
   void Timer3_Timer();
   void Form_Click() override;
+  void Form_KeyDown(int& keyCode, int shift) override;
+  void Form_KeyUp(int& keyCode, int shift) override;
   void Form_KeyPress(int& keyAscii) override;
 
  protected:

@@ -82,6 +82,16 @@ void EndAnimation::NextCardNow() {
 
 void EndAnimation::Form_Click() { NextCardNow(); }
 
+// During the parade and on the first card keys change nothing; not even the
+// focused "Continue" takes them, only a click does.
+void EndAnimation::Form_KeyDown(int& keyCode, int /*shift*/) {
+  if (CardNumber == 0) keyCode = 0;
+}
+
+void EndAnimation::Form_KeyUp(int& keyCode, int /*shift*/) {
+  if (CardNumber == 0) keyCode = 0;
+}
+
 void EndAnimation::Form_KeyPress(int& /*keyAscii*/) { NextCardNow(); }
 
 void EndAnimation::Command1_Click() {
@@ -92,7 +102,7 @@ void EndAnimation::Command1_Click() {
   platform::MsgBox(
       "You have conquered all of the levels in Zellora! Now you can go back and see if you can "
       "beat your record times on each level! You have also unlocked some surprise BONUS GAMES, "
-      "including the Platinum Remixed Levels! Enjoy!");
+      "including Topsy-Turvy, a tower of remixed levels! Enjoy!");
   core::StopMusic();
   shell::TheTitle().Show();
   keepTune_ = true;  // the title has opened its own tune by now; let it play

@@ -113,12 +113,13 @@ void StoryForm::Command1_Click() {
       ShowStoryPage();
     return;
   }
-  if (core::NewGameStarted) {
+  if (core::GameWon) {
+    // A won game goes on to the hero parade, however the player's game
+    // began; the story tune plays on under it.
+    TheEndAnimation().Show();
+  } else if (core::NewGameStarted) {
     core::StopMusic();
     choice::TheChooseTower().Show();
-  } else if (core::GameWon) {
-    // On to the hero parade; the story tune plays on under it.
-    TheEndAnimation().Show();
   } else {
     core::StopMusic();
     shell::TheTitle().Show();

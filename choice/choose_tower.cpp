@@ -69,7 +69,8 @@ void ChooseTower::Form_Load() {
   platform::SetForeColor(List1, kWhite);
   platform::SetBackColor(List1, platform::kBlack);
   List1->hide();
-  QObject::connect(List1, &QListWidget::itemClicked, List1, [this](QListWidgetItem*) {
+  // Any change of the chosen entry counts, by the mouse or by the keys.
+  QObject::connect(List1, &QListWidget::itemSelectionChanged, List1, [this] {
     platform::HandlerScope scope;
     List1_Click();
   });
@@ -133,8 +134,9 @@ void ChooseTower::UnlockScan() {
 
 void ChooseTower::GetTower() {
   TowerPrefix = core::TowerPrefix(Data.Items(), core::CurrentTower);
-  LevelCount = static_cast<int16_t>(core::TowerLevelFiles(TowerPrefix).size());
-  CompletedCount = static_cast<int16_t>(core::CountCompleted(SavedList.Items(), TowerPrefix));
+  const std::vector<std::string> files = core::TowerLevelFiles(TowerPrefix);
+  LevelCount = static_cast<int16_t>(files.size());
+  CompletedCount = static_cast<int16_t>(core::CountCompleted(SavedList.Items(), files));
 }
 
 void ChooseTower::PaintTowerButtons() {
@@ -197,13 +199,15 @@ void ChooseTower::ShowBonusList() {
   List1->clear();
   for (int t = core::kMainTowers; 3 * t + 1 < Data.ListCount(); ++t)
     List1->addItem(platform::ToQt(Data.List(3 * t + 1)));
+  List1->setCurrentIndex(QModelIndex());  // the first arrow key picks the first entry
   List1->show();
 }
 
-void ChooseTower::List1_Click() { Command1->setEnabled(true); }
+void ChooseTower::List1_Click() { Command1->setEnabled(!List1->selectedItems().isEmpty()); }
 
 void ChooseTower::Command1_Click() {
-  const int row = List1->currentRow();
+  const QList<QListWidgetItem*> chosen = List1->selectedItems();
+  const int row = chosen.isEmpty() ? -1 : List1->row(chosen.front());
   if (row < 0 || List1->item(row)->text().isEmpty()) return;
   core::PlaySoundEffect("magic");
   core::CurrentTower = row + core::kMainTowers;

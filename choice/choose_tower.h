@@ -28,7 +28,7 @@ class ChooseTower : public platform::Form {
   // ---- Fields: they keep their values for the whole run --------------------
   std::string TowerPrefix;     // trimmed prefix of the tower examined last
   int16_t LevelCount = 0;      // its number of level files
-  int16_t CompletedCount = 0;  // saved-game lines that begin with its prefix
+  int16_t CompletedCount = 0;  // its level files whose names the save holds
   int16_t HoverIndex = 0;      // button under the mouse last; -1 background
 
   // ---- The window's controls (valid while loaded) ---------------------------

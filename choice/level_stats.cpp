@@ -106,8 +106,9 @@ void LevelStats::Label1_Click() {
   if (!grid.Cleared(core::SelectedLevel)) {
     const int uncleared = grid.UnclearedCount();
     if (uncleared == 1) {
+      // Winning this level completes the tower. The game itself is won only
+      // when the ceremony after the fifth tower says so, never at the start.
       core::TowerCompleted = true;
-      if (core::TowerName == core::kTowerFiveName) core::GameWon = true;
     } else if (uncleared >= 2) {
       core::TowerCompleted = false;
       core::GameWon = false;

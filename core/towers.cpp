@@ -1,5 +1,7 @@
 #include "core/towers.h"
 
+#include <set>
+
 #include "core/saved_game.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -49,18 +51,20 @@ bool IsRemixPrefix(const std::string& prefix) {
 
 bool IsPaddleLevel(const std::string& levelName) { return platform::Left(levelName, 2) == "BB"; }
 
-int CountCompleted(const std::vector<std::string>& savedLines, const std::string& prefix) {
-  const std::string p = platform::LCase(Trim(prefix));
+int CountCompleted(const std::vector<std::string>& savedLines,
+                   const std::vector<std::string>& levelFiles) {
+  std::set<std::string> saved;
+  for (const std::string& line : savedLines) saved.insert(platform::LCase(Trim(line)));
   int count = 0;
-  for (const std::string& line : savedLines)
-    if (platform::LCase(platform::Left(Trim(line), static_cast<long long>(p.size()))) == p) ++count;
+  for (const std::string& file : levelFiles)
+    if (saved.count(platform::LCase(Trim(LevelNameOf(file))))) ++count;
   return count;
 }
 
 bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName) {
-  const std::string name = Trim(levelName);
+  const std::string name = platform::LCase(Trim(levelName));
   for (const std::string& line : savedLines)
-    if (Trim(line) == name) return true;
+    if (platform::LCase(Trim(line)) == name) return true;
   return false;
 }
 

@@ -41,12 +41,13 @@ bool IsRemixPrefix(const std::string& prefix);
 // A level whose name begins with an upper-case "BB" is a paddle level.
 bool IsPaddleLevel(const std::string& levelName);
 
-// How many saved-game lines, trimmed, begin with the prefix (case ignored).
-// Only the first characters are compared: a shorter prefix also counts the
-// names of towers whose prefix it begins.
-int CountCompleted(const std::vector<std::string>& savedLines, const std::string& prefix);
-// Whether a saved-game line equals the level name once both are trimmed
-// (case counts).
+// How many of a tower's level files have their level name in the saved game:
+// each file counts once, whatever else the save holds, so the tower is
+// complete exactly when the count equals its number of files.
+int CountCompleted(const std::vector<std::string>& savedLines,
+                   const std::vector<std::string>& levelFiles);
+// Whether a saved-game line equals the level name once both are trimmed,
+// letter case ignored (the file system ignores it too).
 bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName);
 
 // The lines of the saved game after its first (the password line), as read;

@@ -2,6 +2,8 @@
 // object layer (the bottom ones while he falls, the top ones while he
 // rises), the bounce a struck cell gives, and what each object does:
 // crystals, the button, the open exit, bombs, crates and solid blocks.
+#include <cmath>
+
 #include "core/audio.h"
 #include "core/shared_state.h"
 #include "paddle/breakout_form.h"
@@ -38,8 +40,11 @@ void BreakoutForm::CheckCollisions() {
   const double T = TileSize;
   PlayerX = (PlayerPixX - BoardLeft) / T + 1;
   PlayerY = static_cast<int16_t>(Nearest((PlayerPixY - BoardTop) / T + 1));
-  const int left = Nearest(PlayerPixX), right = Nearest(PlayerPixX + T);
-  const int top = PlayerPixY, bottom = Nearest(PlayerPixY + T);
+  // The corners are the outermost whole pixels inside his own square, so a
+  // hero square on a column or row line never probes the cells beyond it.
+  const int left = static_cast<int>(std::ceil(PlayerPixX));
+  const int right = static_cast<int>(std::ceil(PlayerPixX + T)) - 1;
+  const int top = PlayerPixY, bottom = static_cast<int>(std::ceil(PlayerPixY + T)) - 1;
   CornerX = {0, left, right, right, left};
   CornerY = {0, top, top, bottom, bottom};
 

@@ -306,7 +306,13 @@ void BreakoutForm::StartLevel() {
   MainTimer->SetEnabled(true);
 }
 
-void BreakoutForm::Label2_Click() { StartLevel(); }
+// Once the attempt has handed over (the cleared banner is on its way, or the
+// level grid is back after a loss), a restart would only leave a level that
+// can never be cleared again: it is dropped.
+void BreakoutForm::Label2_Click() {
+  if (AttemptOver) return;
+  StartLevel();
+}
 
 void BreakoutForm::Label3_Click() {
   if (platform::MsgBox("Are you sure you want to quit?", platform::MsgButtons::YesNo) !=

@@ -56,6 +56,9 @@ bool DeviceReady() {
   Audio& a = State();
   if (a.device == Audio::Device::kUnopened) {
     a.device = Audio::Device::kSilent;
+    // The program answers SIGTERM and SIGINT itself; SDL's own handlers would
+    // only turn them into quit events that nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     for (const char* font : kSoundFonts) {
       if (QFileInfo(font).isFile()) {

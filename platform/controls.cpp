@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProxyStyle>
 
 #include "platform/dispatch.h"
 #include "platform/keys.h"
@@ -18,6 +19,20 @@ auto AsEvent(F f) {
     if (copy) copy();
   };
 }
+
+// The application's style, but with a password character of the box's own.
+class PasswordCharStyle : public QProxyStyle {
+ public:
+  explicit PasswordCharStyle(char passwordChar) : passwordChar_(static_cast<unsigned char>(passwordChar)) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return passwordChar_;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+ private:
+  int passwordChar_;
+};
 
 void Place(QWidget* w, int x, int y, int width, int height) {
   w->setGeometry(x, y, width, height);
@@ -107,7 +122,13 @@ QLineEdit* MakeTextBox(QWidget* parent, int x, int y, int w, int h, int maxLengt
   auto* box = new QLineEdit(parent);
   box->setFont(MakeFont(font));
   if (maxLength > 0) box->setMaxLength(maxLength);
-  if (passwordChar) box->setEchoMode(QLineEdit::Password);
+  if (passwordChar) {
+    // The box shows its own password character, not the style's dot.
+    auto* style = new PasswordCharStyle(passwordChar);
+    style->setParent(box);
+    box->setStyle(style);
+    box->setEchoMode(QLineEdit::Password);
+  }
   Place(box, x, y, w, h);
   return box;
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,7 +31,10 @@ class FormWindow : public QWidget {
     if (form_) form_->OnCloseBox();
   }
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && form_)
+    // A window is deactivated when another window of the program becomes the
+    // active one; another program taking the focus leaves no window active.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && form_ &&
+        QApplication::activeWindow())
       form_->OnDeactivate();
     QWidget::changeEvent(event);
   }
@@ -62,8 +66,11 @@ class KeyRouter : public QObject {
     bool swallowed = false;
     if (ev->type() == QEvent::KeyPress) {
       swallowed = form->OnKeyDown(code, shift);
+      // A typed character; Delete comes with the character 127, but it is an
+      // editing key, like the arrows, and types nothing.
       const QString text = key->text();
-      if (!swallowed && text.size() == 1 && text[0].unicode() < 256 && window->form_)
+      if (!swallowed && text.size() == 1 && text[0].unicode() < 256 && text[0].unicode() != 127 &&
+          window->form_)
         swallowed = form->OnKeyPress(text[0].unicode());
     } else {
       swallowed = form->OnKeyUp(code, shift);
@@ -106,11 +113,29 @@ void InstallKeyRouter() {
   }
 }
 
+// Every screen of the program; each lives for the whole run.
+std::vector<Form*>& AllForms() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+// As on the platform the game was made for, the program ends once its last
+// window is gone and no screen is loaded any more.
+void EndWhenNoScreenIsLoaded() {
+  for (const Form* form : AllForms())
+    if (form->IsLoaded()) return;
+  EndProgram();
+}
+
 }  // namespace
 
-Form::Form(std::string name, WindowStyle style) : name_(std::move(name)), style_(style) {}
+Form::Form(std::string name, WindowStyle style) : name_(std::move(name)), style_(style) {
+  AllForms().push_back(this);
+}
 
 Form::~Form() {
+  auto& forms = AllForms();
+  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
   // Screens live until the program ends; by then the application (and with
   // it every window) may be gone already.
   if (window_ && QCoreApplication::instance()) {
@@ -279,6 +304,9 @@ void Form::Destroy() {
   DeferDestroy([window, timers] {
     timers->clear();
     if (window) window->deleteLater();
+    // Checked once the handler that unloaded this screen has returned, so
+    // that a hand-over that unloads first and shows next does not end it.
+    EndWhenNoScreenIsLoaded();
   });
   window_ = nullptr;
   client_ = nullptr;

@@ -52,6 +52,9 @@ bool StopsBeam(const std::string& code) {
 void GameForm::CheckMove() {
   const bool moving = MovingUp || MovingDown || MovingLeft || MovingRight;
   if (moving && !Sliding) return;  // a walk is decided at its arrival
+  // Once the hero shrinks away or has drowned, the attempt's end is under way:
+  // a key held into the exit, the water or the pit starts nothing new.
+  if (Shrinking || PlayerLost) return;
 
   core::LevelRecord& rec = core::LevelRec;
   const int T = TileSize;
@@ -88,12 +91,13 @@ void GameForm::CheckMove() {
 
   // 6. Pit and water.
   if (rec.Terrain(x, y) == "P5") {
+    KillPlayer();
+    // He falls: the pit itself shows through as he shrinks.
     DrawFloorTile(x, y);
     platform::StretchBlt(PlayerPic[2], 0, 0, PlayerPic[2].Width(), PlayerPic[2].Height(),
                          PicUfo[0], 0, 0, PicUfo[0].Width(), PicUfo[0].Height(),
                          platform::SRCCOPY);
     core::PlaySoundEffect("fall");
-    KillPlayer();
     return;
   }
   if (rec.Terrain(x, y) == "WA") {
@@ -133,8 +137,8 @@ void GameForm::CheckMove() {
     }
   }
 
-  // 9. The open exit takes him out, unless this attempt is already lost.
-  if (rec.Objects(x, y) == "EX" && ExitOpen && !PlayerLost) {
+  // 9. The open exit takes him out.
+  if (rec.Objects(x, y) == "EX" && ExitOpen) {
     Shrinking = true;
     ShrinkSize = static_cast<int16_t>(T);
     PlayerWon = true;

@@ -2,6 +2,7 @@
 // that every death by falling, zapping, trapdoor or bomb starts.
 #include "core/audio.h"
 #include "platform/basic.h"
+#include "platform/surface.h"
 #include "play/game_form.h"
 
 namespace play {
@@ -19,6 +20,12 @@ void GameForm::ZapPlayer(double x, double y) {
 
 void GameForm::KillPlayer() {
   if (Shrinking) return;
+  // What shows through under the shrinking hero: the floor beneath him as
+  // the background holds it (a fall into a pit puts the pit's own picture
+  // here afterwards).
+  const int T = TileSize;
+  platform::BitBlt(PlayerPic[2], 0, 0, T, T, ScreenHold1, PlayerPixX - BoardLeft,
+                   PlayerPixY - BoardTop, platform::SRCCOPY);
   Shrinking = true;
   ShrinkSize = TileSize;
   PlayerLost = true;

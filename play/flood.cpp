@@ -12,12 +12,13 @@
 namespace play {
 
 void GameForm::FloodLevel() {
+  // Every arrival asks afresh; only a wait below can abandon it.
+  ArrivalAbandoned = false;
   if (Flooded) return;
   auto& rec = core::LevelRec;
   Flooded = true;
   FloodSplashMode = true;
   LevelHasWater = true;
-  ArrivalAbandoned = false;
 
   // Where the hero stood when he pressed the button, and which attempt this is.
   const uint32_t attempt = AttemptSerial;

@@ -186,8 +186,9 @@ void GameForm::MainTimer_Timer() {
   const int heroHeight = Nearest(0.8 * T);
   if (!PlayerLost && !Shrinking && !Zapping && !Jumping) {
     StepPlayer();
-    // The flood's wait inside the arrival may have let the screen close.
-    if (!IsLoaded()) return;
+    // The flood's wait inside the arrival may have let the screen close, or
+    // the attempt end under its lose box: this tick then draws no more.
+    if (!IsLoaded() || !MainTimer->Enabled()) return;
     DrawHero(*this, board, PlayerPixX, PlayerPixY, T, heroHeight);
   }
 
@@ -234,7 +235,7 @@ void GameForm::MainTimer_Timer() {
       PlayerPixY = static_cast<int16_t>(BoardTop + T * (PlayerY - 1));
       Jumping = false;
       CheckMove();
-      if (!IsLoaded()) return;
+      if (!IsLoaded() || !MainTimer->Enabled()) return;
     }
   }
 

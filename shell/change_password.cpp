@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "shell/icons.h"
 #include "shell/options_form.h"
+#include "shell/password_text.h"
 
 namespace shell {
 namespace {
@@ -79,14 +80,19 @@ void ChangePassword::HandOverPassword() {
 }
 
 void ChangePassword::Command1_Click() {
+  // The message boxes take the focus for a moment; that is no reason to close.
+  messageOpen_ = true;
+  const bool refused = RefusePasswordText({text1_[0], text1_[1], text1_[2]});
+  messageOpen_ = false;
+  if (refused) return;
   const std::string oldPassword = platform::TextOf(text1_[0]);
   const std::string newPassword = platform::TextOf(text1_[1]);
   const std::string confirm = platform::TextOf(text1_[2]);
-  const bool fault = oldPassword.empty() || newPassword.empty() || confirm.empty() ||
-                     newPassword != confirm ||
+  // An empty old password matches only an empty stored one, so that a
+  // password can always be set again once line 4 is empty.
+  const bool fault = newPassword.empty() || confirm.empty() || newPassword != confirm ||
                      !core::OptionsPasswordEquals(core::PasswordText, oldPassword);
   if (fault) {
-    // The message box takes the focus for a moment; that is no reason to close.
     messageOpen_ = true;
     platform::MsgBox("One or more fields contains incorrect information. Please try again.");
     messageOpen_ = false;

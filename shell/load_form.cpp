@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
 #include "shell/icons.h"
+#include "shell/password_text.h"
 #include "shell/title.h"
 
 namespace shell {
@@ -117,6 +118,9 @@ void LoadForm::Form_Load() {
       const std::string shown = file.size() > 4 ? file.substr(0, file.size() - 4) : file;
       list1_->addItem(platform::ToQt(shown));
     }
+    // No entry is current either, so that the list's focus picks none and
+    // the first arrow key highlights the first entry.
+    list1_->setCurrentIndex(QModelIndex());
     list1_->setFocus();
   }
 }
@@ -153,7 +157,9 @@ void LoadForm::MakeContinueFrame(int x, int y) {
   list1_ = platform::MakeListBox(continueFrame_, 32, 48, 225, 312, false, kListFont);
   platform::SetBackColor(list1_, platform::kBlack);
   platform::SetForeColor(list1_, kYellow);
-  QObject::connect(list1_, &QListWidget::currentRowChanged, [this](int) {
+  // Only a choice the player makes counts: the row Qt makes current when the
+  // list takes the focus is not highlighted, so it is not chosen.
+  QObject::connect(list1_, &QListWidget::itemSelectionChanged, [this] {
     platform::HandlerScope scope;
     List1_Click();
   });
@@ -173,7 +179,8 @@ void LoadForm::MakeContinueFrame(int x, int y) {
   label6_ = platform::MakeLabel(continueFrame_, 280, 184, 313, 177, "", summary);
   label6_->hide();
   platform::MakeButton(continueFrame_, 40, 400, 209, 53, "Cancel", [this] { Cancel_Click(); }, kBoxFont);
-  platform::MakeButton(continueFrame_, 368, 400, 209, 53, "Play!", [this] { Command4_Click(); }, kBoxFont);
+  command4_ = platform::MakeButton(continueFrame_, 368, 400, 209, 53, "Play!",
+                                   [this] { Command4_Click(); }, kBoxFont);
 }
 
 // The name box takes letters only; Enter there plays. Enter in the
@@ -197,6 +204,11 @@ void LoadForm::Form_KeyPress(int& keyAscii) {
 }
 
 void LoadForm::Command2_Click() {
+  if (RefusePasswordText({text2_, text3_})) {
+    platform::SetText(text2_, "");
+    platform::SetText(text3_, "");
+    return;
+  }
   const std::string password = platform::TextOf(text2_);
   if (platform::LCase(password) != platform::LCase(platform::TextOf(text3_))) {
     platform::MsgBox(
@@ -232,15 +244,29 @@ void LoadForm::Command2_Click() {
     return;
   }
   if (!platform::WriteAllLinesOrTell(*path, {core::MakeSavePasswordLine(password)})) return;
+  // A new player's game has not been won, whatever an earlier player did.
+  core::GameWon = false;
   core::PlaySoundEffect("magic");
   core::PlayerName = platform::TextOf(text1_);
   core::SaveFilePath = *path;
   platform::ShowScreen(ceremony::TheStoryForm(), *this);
 }
 
+int LoadForm::ChosenRow() const {
+  if (!list1_) return -1;
+  const QList<QListWidgetItem*> chosen = list1_->selectedItems();
+  const int row = chosen.isEmpty() ? -1 : list1_->row(chosen.front());
+  return row < static_cast<int>(listedFiles_.size()) ? row : -1;
+}
+
 void LoadForm::List1_Click() {
-  const int row = list1_ ? list1_->currentRow() : -1;
-  if (row < 0 || row >= static_cast<int>(listedFiles_.size())) return;
+  const int row = ChosenRow();
+  if (row < 0) {
+    // The choice was taken back: nothing is chosen, nothing is complete.
+    label6_->hide();
+    core::SaveGameComplete = false;
+    return;
+  }
   const std::optional<std::string> path = core::ListedSavePath(listedFiles_[row]);
   if (!path) platform::Fatal("The saved game \"" + listedFiles_[row] + "\" cannot be read.");
   const core::SaveProgress p = core::CountProgress(core::ReadSavedGame(*path).levels);
@@ -250,14 +276,16 @@ void LoadForm::List1_Click() {
     label6_->show();
     core::SaveGameComplete = t.complete;
   } else {
+    // No summary for this save, and no hero choice either.
     label6_->hide();
+    core::SaveGameComplete = false;
   }
   text4_->setFocus();
 }
 
 void LoadForm::Command4_Click() {
-  const int row = list1_ ? list1_->currentRow() : -1;
-  if (row < 0 || row >= static_cast<int>(listedFiles_.size())) {
+  const int row = ChosenRow();
+  if (row < 0) {
     platform::MsgBox("Choose a game file from the list...");
     return;
   }
@@ -265,6 +293,7 @@ void LoadForm::Command4_Click() {
   const std::string file = listedFiles_[row];
   const std::optional<std::string> path = core::ListedSavePath(file);
   if (!path) platform::Fatal("The saved game \"" + file + "\" cannot be read.");
+  if (RefusePasswordText({text4_})) return;
   const std::string line1 = core::ReadSavedGame(*path).password;
   if (!core::SavePasswordMatches(line1, platform::TextOf(text4_))) {
     platform::MsgBox("The password you entered does not match the password for this game file...");
@@ -274,6 +303,8 @@ void LoadForm::Command4_Click() {
   if (platform::LCase(name) == kUnlockAllName) core::UnlockAll = true;
   core::PlayerName = name;
   core::SaveFilePath = *path;
+  // The game won earlier in this run was another game than this one.
+  core::GameWon = false;
   core::PlaySoundEffect("magic");
   // A complete save, or every tower open, lets the player pick a hero first.
   if (core::SaveGameComplete || core::UnlockAll) ceremony::ThefrmChoosePimkin().ShowModal(this);

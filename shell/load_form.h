@@ -29,6 +29,7 @@ class LoadForm : public platform::Form {
   QLineEdit* ConfirmBox() const { return text3_; }
   QLineEdit* ContinuePasswordBox() const { return text4_; }
   QListWidget* SaveList() const { return list1_; }
+  QPushButton* PlayButton() const { return command4_; }  // "Play!" of "Continue Saved Game"
   platform::Label* ProgressLabel() const { return label6_; }
   QGroupBox* NewGameFrame() const { return newFrame_; }
   QGroupBox* ContinueFrame() const { return continueFrame_; }
@@ -48,6 +49,8 @@ class LoadForm : public platform::Form {
   void PrepareSavesFolder();
   void MakeNewGameFrame(int x, int y);
   void MakeContinueFrame(int x, int y);
+  // The row of the save the player has chosen (highlighted), or -1.
+  int ChosenRow() const;
 
   int levelTotal_ = 0;
   std::vector<std::string> listedFiles_;  // the file behind each list entry
@@ -60,6 +63,7 @@ class LoadForm : public platform::Form {
   QLineEdit* text3_ = nullptr;
   QLineEdit* text4_ = nullptr;
   QListWidget* list1_ = nullptr;
+  QPushButton* command4_ = nullptr;
   platform::Label* label6_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "shell/icons.h"
 #include "shell/options_form.h"
+#include "shell/password_text.h"
 #include "shell/title.h"
 
 namespace shell {
@@ -70,13 +71,20 @@ void PasswordForm::ReadAccessPassword() {
   storedPassword_ = core::ReadSettings().at(core::kPasswordLine - 1);
 }
 
+// Enter in the password box does what "OK" does; elsewhere it does nothing.
 void PasswordForm::Form_KeyPress(int& keyAscii) {
-  if (keyAscii != 13) return;
+  if (keyAscii != 13 || !Window() || Window()->focusWidget() != enterPassword_) return;
   keyAscii = 0;
   Command1_Click();
 }
 
 void PasswordForm::Command1_Click() {
+  // A password the files cannot hold is never the right one; the prompt
+  // closes after it as after a wrong one.
+  if (RefusePasswordText({enterPassword_})) {
+    Unload();
+    return;
+  }
   if (!core::OptionsPasswordAccepts(storedPassword_, platform::TextOf(enterPassword_))) {
     platform::MsgBox("Incorrect Password.");
     Unload();

@@ -53,6 +53,8 @@ class Title : public platform::Form {
   void btnButton_MouseMove(int index);
   void Timer2_Timer();
   void Timer3_Timer();
+  // "Quit": the tune stops and the program ends at once.
+  void Command2_Click();
 
  protected:
   void Form_Load() override;
@@ -61,7 +63,6 @@ class Title : public platform::Form {
 
  private:
   void Command1_Click();  // New Game
-  void Command2_Click();  // Quit
   void Command3_Click();  // Game Options
   void Command4_Click();  // Story
   void Command5_Click();  // Continue Saved Game

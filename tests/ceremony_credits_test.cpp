@@ -1,12 +1,14 @@
 // The end credits: the cards and their times on the virtual clock, clicks
 // and keys that bring the next card, the way back to the title, and the
 // whole road from the end story through the parade and the credits.
+#include <QApplication>
 #include <QTest>
 #include <algorithm>
 
 #include "ceremony/end_animation.h"
 #include "ceremony/story_form.h"
 #include "core/audio.h"
+#include "core/towers.h"
 #include "platform/clock.h"
 #include "shell/title.h"
 #include "test_support.h"
@@ -19,7 +21,7 @@ using ceremony::TheEndAnimation;
 constexpr char kClosingMessage[] =
     "You have conquered all of the levels in Zellora! Now you can go back and see if you can beat "
     "your record times on each level! You have also unlocked some surprise BONUS GAMES, including "
-    "the Platinum Remixed Levels! Enjoy!";
+    "Topsy-Turvy, a tower of remixed levels! Enjoy!";
 
 class CeremonyCreditsTest : public zltest::ScreenTest {
  protected:
@@ -109,6 +111,24 @@ TEST_F(CeremonyCreditsTest, AClickOrKeyBringsTheNextCardWhichThenStaysItsFullTim
   }
 }
 
+// During the parade "Continue" has the focus, as the screen is shown; keys
+// still change nothing: only a click on "Continue" starts the credits.
+TEST_F(CeremonyCreditsTest, KeysDuringTheParadeChangeNothing) {
+  EndAnimation& end = TheEndAnimation();
+  end.Show();
+  QApplication::setActiveWindow(end.Window());
+  end.Command1->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(end.Command1->hasFocus());
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_X}) {
+    QTest::keyClick(end.Command1, key);
+    EXPECT_EQ(end.CardNumber, 0) << key;
+    EXPECT_TRUE(end.Timer1->Enabled()) << key;  // the parade goes on
+    EXPECT_FALSE(end.Timer3->Enabled()) << key;
+    EXPECT_FALSE(end.Command1->isHidden()) << key;
+  }
+}
+
 TEST_F(CeremonyCreditsTest, ClicksOnTheFirstCardChangeNothingAndRepeatedOnesStopAtTheLast) {
   EndAnimation& end = Credits();
   QTest::mouseClick(end.Screen, Qt::LeftButton, {}, QPoint(100, 100));
@@ -159,6 +179,18 @@ TEST_F(CeremonyCreditsTest, TheLastContinueSaysGoodbyeOnceAndGoesToTheTitle) {
   EXPECT_TRUE(std::any_of(log.begin(), log.end(),
                           [](const std::string& e) { return e.find("OPEN") != std::string::npos; }));
   EXPECT_TRUE(core::MusicPlaying);
+}
+
+// The closing box calls the remix tower by the name the tower list gives it.
+TEST_F(CeremonyCreditsTest, TheClosingBoxNamesTheRemixTowerAsTheTowerListDoes) {
+  const std::vector<std::string> towers = core::ReadTowerList();
+  std::vector<std::string> remix;
+  for (int t = 0; 3 * t < static_cast<int>(towers.size()); ++t)
+    if (core::IsRemixPrefix(core::TowerPrefix(towers, t)))
+      remix.push_back(platform::Trim(core::TowerDisplayName(towers, t)));
+  ASSERT_EQ(remix.size(), 1u);
+  const std::string box = kClosingMessage;
+  EXPECT_NE(box.find("including " + remix.front() + ","), std::string::npos) << remix.front();
 }
 
 TEST_F(CeremonyCreditsTest, TheEndStoryLeadsThroughTheParadeAndCreditsToTheTitle) {

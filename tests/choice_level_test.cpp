@@ -2,6 +2,7 @@
 #include <QTest>
 #include <functional>
 
+#include "ceremony/story_form.h"
 #include "choice/choose_level.h"
 #include "choice/choose_tower.h"
 #include "choice/level_map.h"
@@ -14,6 +15,7 @@
 #include "platform/files.h"
 #include "play/game_form.h"
 #include "play/records.h"
+#include "shell/load_form.h"
 #include "shell/title.h"
 #include "test_support.h"
 
@@ -46,7 +48,8 @@ class ChooseLevelTest : public zltest::ScreenTest {
     platform::SetModalResponder(nullptr);
     for (platform::Form* f : std::initializer_list<platform::Form*>{
              &TheLevelStats(), &play::TheGameForm(), &paddle::TheBreakoutForm(),
-             &TheChooseLevel2(), &choice::TheChooseTower(), &shell::TheTitle()})
+             &TheChooseLevel2(), &choice::TheChooseTower(), &shell::TheTitle(),
+             &shell::TheLoadForm(), &ceremony::TheStoryForm()})
       f->Unload();
     ScreenTest::TearDown();
   }
@@ -111,7 +114,7 @@ TEST_F(ChooseLevelTest, LabelsOfNumberedAndLetteredTowers) {
   } cases[] = {
       {2, "Level 51", "Level 55", 24, false},  // prefix 3: (3 - 1) x 25 + number
       {0, "Level 1", "Level 5", 24, false},
-      {6, "Level Bonus: Topsy-Turvy Tower 01", "Level Bonus: Topsy-Turvy Tower 05", 16, true},
+      {6, "Level Topsy-Turvy 01", "Level Topsy-Turvy 05", 16, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tower);
@@ -202,7 +205,7 @@ TEST_F(ChooseLevelTest, TicksForClearedLevels) {
   } cases[] = {
       {"T-02", true},
       {"  T-02  ", true},  // exact after trimming
-      {"t-02", false},     // another case
+      {"t-02", true},      // another case: the tower's count ignores it too
       {"T-2", false},
       {"T-02x", false},
   };
@@ -429,7 +432,8 @@ TEST_F(ChooseLevelTest, PlayDecidesTowerAndGameCompletion) {
     bool towerCompleted, gameWon;
   } cases[] = {
       {"last uncleared level", 0, {"1-01", "1-02", "1-03", "1-05"}, 3, false, true, false},
-      {"last uncleared of tower five", 4, {"5-01", "5-02", "5-03", "5-04"}, 4, false, true, true},
+      // Starting the last level is not winning it: only the ceremony wins the game.
+      {"last uncleared of tower five", 4, {"5-01", "5-02", "5-03", "5-04"}, 4, false, true, false},
       {"two uncleared left", 4, {"5-01", "5-02", "5-03"}, 4, true, false, false},
       {"replaying a cleared level", 0, {"1-01"}, 0, true, false, true},
       {"bonus tower, two uncleared", 6, {}, 0, true, false, false},
@@ -446,6 +450,25 @@ TEST_F(ChooseLevelTest, PlayDecidesTowerAndGameCompletion) {
     EXPECT_FALSE(core::LevelDone);
     play::TheGameForm().Unload();
   }
+}
+
+TEST_F(ChooseLevelTest, AQuitLastLevelOfTowerFiveLeavesTheNextPlayerTheIntroStory) {
+  WriteSave({"5-01", "5-02", "5-03", "5-04"});
+  OpenGrid(4);
+  Play(4);
+  ASSERT_TRUE(play::TheGameForm().IsLoaded());
+  Answer({platform::vbYes});
+  play::TheGameForm().Label3_Click();  // "Quit", and yes
+  ASSERT_TRUE(TheChooseLevel2().IsLoaded());
+  TheChooseLevel2().Window()->close();  // back to the title
+  ASSERT_TRUE(shell::TheTitle().IsLoaded());
+  shell::TheTitle().btnButton_Click(1);  // "New Game"
+  ASSERT_TRUE(shell::TheLoadForm().IsLoaded());
+  platform::SetText(shell::TheLoadForm().NameBox(), "Newbie");
+  shell::TheLoadForm().Command2_Click();
+  ASSERT_TRUE(ceremony::TheStoryForm().IsLoaded());
+  EXPECT_EQ(ceremony::TheStoryForm().PictureShown(), "\\images\\story1.jpg");
+  EXPECT_FALSE(core::GameWon);
 }
 
 TEST_F(ChooseLevelTest, TimesIndexAndLevelPath) {

@@ -1,5 +1,6 @@
 // The tower screen: which towers open for a saved game, the bonus list, and
 // the ways back to the title.
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -59,6 +60,10 @@ TEST_F(ChooseTowerTest, TowersOpenByProgress) {
   std::vector<std::string> oneDone = Tower(1);
   std::vector<std::string> oneWithStray = Tower(1);
   oneWithStray.push_back("1-99");  // a level no longer shipped: six names, five files
+  std::vector<std::string> strayForMissing = Tower(1);
+  strayForMissing.back() = "1-99";  // five names, but 1-05 is not among them
+  std::vector<std::string> twice = Tower(1);
+  twice.back() = "1-01";  // 1-01 twice does not make up for 1-05
   std::vector<std::string> allButLast = allFive;
   allButLast.pop_back();
   struct Case {
@@ -69,7 +74,9 @@ TEST_F(ChooseTowerTest, TowersOpenByProgress) {
   } cases[] = {
       {"fresh save", {}, false, {0}},
       {"tower one complete", oneDone, false, {0, 1}},
-      {"a stray name exceeds the files", oneWithStray, false, {0}},
+      {"a stray name beside a finished tower", oneWithStray, false, {0, 1}},
+      {"a stray name in place of a level", strayForMissing, false, {0}},
+      {"a name twice in place of a level", twice, false, {0}},
       {"blanks around the names still count", {" 1-01", "1-02 ", "1-03", "1-04", "1-05"}, false, {0, 1}},
       {"all five complete", allFive, false, {0, 1, 2, 3, 4, 5}},
       {"tower five one short", allButLast, false, {0, 1, 2, 3, 4}},
@@ -83,6 +90,44 @@ TEST_F(ChooseTowerTest, TowersOpenByProgress) {
     EXPECT_EQ(Shown(), c.shown);
     TheChooseTower().Unload();
   }
+}
+
+// A tower is complete when each of its level files has its name in the save,
+// whatever the letter case and however the prefixes begin one another.
+TEST_F(ChooseTowerTest, EachLevelFileCountsOnceByItsOwnName) {
+  std::vector<std::string> lines = platform::ReadAllLines(Path("resource/towers.txt"));
+  lines.resize(21);
+  lines.insert(lines.end(), {"P10", "Ten", "towerp.jpg", "Q", "Many", "towerp.jpg"});
+  platform::WriteAllLines(Path("resource/towers.txt"), lines);
+  std::vector<std::string> saved = {"P1-01", "p1-02", "P1-03", "P1-04", "P1-05", "p10-01", "P10-02"};
+  for (const char* file : {"P10-01", "P10-02"})
+    platform::CopyFile(Path("levels/P1-01.lev"), Path(std::string("levels/") + file + ".lev"));
+  for (int k = 1; k <= 27; ++k) {  // more files than the grid has buttons
+    const std::string name = "Q-" + std::string(k < 10 ? "0" : "") + std::to_string(k);
+    platform::CopyFile(Path("levels/1-01.lev"), Path("levels/" + name + ".lev"));
+    saved.push_back(name);
+  }
+  WriteSave(saved);
+  TheChooseTower().Show();
+  choice::ChooseTower& screen = TheChooseTower();
+  struct Case {
+    int tower;
+    int files;
+  } cases[] = {{6, 5}, {7, 2}, {8, 27}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tower);
+    core::CurrentTower = c.tower;
+    screen.GetTower();
+    EXPECT_EQ(screen.LevelCount, c.files);
+    EXPECT_EQ(screen.CompletedCount, screen.LevelCount);
+  }
+  // The grid's ticks agree with the count: "p10-01" ticks P10-01.
+  screen.Unload();
+  core::CurrentTower = 7;
+  choice::TheChooseLevel2().Show();
+  EXPECT_TRUE(choice::TheChooseLevel2().Cleared(0));
+  EXPECT_TRUE(choice::TheChooseLevel2().Cleared(1));
+  EXPECT_EQ(choice::TheChooseLevel2().UnclearedCount(), 0);
 }
 
 TEST_F(ChooseTowerTest, LockedTowersShowDottedOutlines) {
@@ -113,8 +158,8 @@ TEST_F(ChooseTowerTest, BonusListChoosesABonusTower) {
   QTest::mouseClick(screen.TButton[5], Qt::LeftButton);
   for (platform::PictureBox* b : screen.TButton) EXPECT_TRUE(b->isHidden());
   ASSERT_EQ(screen.List1->count(), 2);
-  EXPECT_EQ(screen.List1->item(0)->text(), "Bonus: Bouncing Bastion");
-  EXPECT_EQ(screen.List1->item(1)->text(), "Bonus: Topsy-Turvy Tower");
+  EXPECT_EQ(screen.List1->item(0)->text(), "Ball Bastion");
+  EXPECT_EQ(screen.List1->item(1)->text(), "Topsy-Turvy");
   EXPECT_FALSE(screen.Command1->isEnabled());
 
   const QRect item = screen.List1->visualItemRect(screen.List1->item(1));
@@ -123,7 +168,29 @@ TEST_F(ChooseTowerTest, BonusListChoosesABonusTower) {
   QTest::mouseClick(screen.Command1, Qt::LeftButton);
   EXPECT_EQ(core::CurrentTower, 6);
   EXPECT_TRUE(choice::TheChooseLevel2().IsLoaded());
-  EXPECT_EQ(core::TowerName, "Bonus: Topsy-Turvy Tower");
+  EXPECT_EQ(core::TowerName, "Topsy-Turvy");
+}
+
+// A keyboard-only player picks a bonus tower: the arrow keys choose an entry
+// and enable "Choose", which Space then presses.
+TEST_F(ChooseTowerTest, TheKeyboardChoosesABonusTower) {
+  core::UnlockAll = true;
+  TheChooseTower().Show();
+  choice::ChooseTower& screen = TheChooseTower();
+  QApplication::setActiveWindow(screen.Window());
+  QTest::mouseClick(screen.TButton[5], Qt::LeftButton);
+  screen.List1->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(screen.List1->hasFocus());
+  EXPECT_FALSE(screen.Command1->isEnabled());  // focus alone chooses nothing
+  QTest::keyClick(screen.List1, Qt::Key_End);
+  ASSERT_EQ(screen.List1->selectedItems().size(), 1);
+  EXPECT_TRUE(screen.Command1->isEnabled());
+  const int row = screen.List1->row(screen.List1->selectedItems().front());
+  screen.Command1->setFocus();
+  QTest::keyClick(screen.Command1, Qt::Key_Space);
+  EXPECT_EQ(core::CurrentTower, row + 5);
+  EXPECT_TRUE(choice::TheChooseLevel2().IsLoaded());
 }
 
 TEST_F(ChooseTowerTest, EscBackArrowAndCloseBoxReturnToTitle) {

@@ -1,5 +1,7 @@
 // The tower-complete ceremony after the last uncleared level of a tower, and
 // its "Continue" on to the next tower or, after the fifth, the end story.
+#include <cmath>
+
 #include "tests/play_fixture.h"
 
 namespace zltest {
@@ -24,8 +26,7 @@ TEST_F(CongratsTest, ContinueNamesTheOldAndTheNextTower) {
     std::string tower, next;
   };
   const Case cases[] = {{"Tower One: Enigma", "Tower Two: Conundrum"},
-                        {"Tower Four: Chaos", "Tower Five: Tribulation"},
-                        {"Bonus: Topsy-Turvy Tower", "Bonus: Topsy-Turvy Tower"}};
+                        {"Tower Four: Chaos", "Tower Five: Tribulation"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tower);
     NewLevel();
@@ -55,6 +56,23 @@ TEST_F(CongratsTest, ContinueNamesTheOldAndTheNextTower) {
   }
 }
 
+TEST_F(CongratsTest, ABonusTowerIsNamedOnceAndNoNextTowerIsPromised) {
+  for (const std::string tower : {"Topsy-Turvy", "Ball Bastion"}) {
+    SCOPED_TRACE(tower);
+    core::TowerName = tower;
+    ceremony::TheCongratsForm().Show();
+    ceremony::TheCongratsForm().Command1_Click();
+    const std::string box = Boxes().back();
+    EXPECT_NE(box.find("conquered \"" + tower + "\"!"), std::string::npos) << box;
+    EXPECT_EQ(box.find(tower), box.rfind(tower)) << box;  // named once
+    EXPECT_EQ(box.find("enters"), std::string::npos) << box;
+    EXPECT_EQ(box.find("next tower"), std::string::npos) << box;
+    EXPECT_EQ(core::TowerName, tower);
+    EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
+    choice::TheChooseTower().Unload();
+  }
+}
+
 TEST_F(CongratsTest, AfterTheFifthTowerTheGameIsWonAndTheStoryFollows) {
   Put(3, 2, "BT");
   Put(4, 2, "EX");
@@ -78,6 +96,66 @@ TEST_F(CongratsTest, AfterTheFifthTowerTheGameIsWonAndTheStoryFollows) {
   EXPECT_EQ(core::TowerName, "Tower Five: Tribulation");
   EXPECT_TRUE(ceremony::TheStoryForm().IsLoaded());
   EXPECT_FALSE(ceremony.IsLoaded());
+}
+
+// However the player's game began, the end story leads on to the parade.
+TEST_F(CongratsTest, TheEndStoryLeadsToTheParadeAlsoAfterANewGame) {
+  for (bool newGame : {false, true}) {
+    SCOPED_TRACE(newGame);
+    core::NewGameStarted = newGame;
+    core::GameWon = false;
+    core::TowerName = "Tower Five: Tribulation";
+    ceremony::TheCongratsForm().Show();
+    ceremony::TheCongratsForm().Command1_Click();
+    ceremony::StoryForm& story = ceremony::TheStoryForm();
+    ASSERT_TRUE(story.IsLoaded());
+    EXPECT_EQ(story.PictureShown(), "\\images\\endstory1.jpg");
+    for (int page = 0; page < 100 && story.IsLoaded(); ++page) story.Command1_Click();
+    EXPECT_TRUE(ceremony::TheEndAnimation().IsLoaded());
+    EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
+    ceremony::TheEndAnimation().Unload();
+  }
+}
+
+// Relative luminance of a colour (0 black to 1 white).
+double Luminance(platform::Color c) {
+  auto channel = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) +
+         0.0722 * channel((c >> 16) & 0xFF);
+}
+
+// The white words of the ceremony stand on sky calm and deep enough to read
+// them by: no cloud and no sun behind them, at either screen size.
+TEST_F(CongratsTest, TheWordsStandOnACalmSky) {
+  const platform::FontSpec font{"Times New Roman", 30};
+  for (const QSize size : {QSize(800, 600), QSize(1024, 768)}) {
+    SCOPED_TRACE(size.width());
+    platform::SetScreenSizeForTesting(size.width(), size.height());
+    core::TowerName = "Tower Three: Perplexing";
+    ceremony::CongratsForm& ceremony = ceremony::TheCongratsForm();
+    ceremony.Show();
+    const int W = ceremony.Screen->Picture().Width(), H = ceremony.Screen->Picture().Height();
+    const platform::Surface& sky = ceremony.PicUfo[4];
+    platform::Surface behind(W, H);
+    platform::StretchBlt(behind, 0, 0, W, H, sky, 0, 0, sky.Width(), sky.Height(), platform::SRCCOPY);
+    const int lineHeight = platform::TextHeight(font);
+    int top = static_cast<int>(std::lround(0.1 * H));
+    double brightest = 0;
+    for (const std::string line : {"You Did It! Little Pimkin has completed", "\"Tower Three: Perplexing\""}) {
+      const int w = platform::TextWidth(font, line);
+      for (int y = top; y < top + lineHeight; ++y)
+        for (int x = std::max(0, (W - w) / 2); x < std::min(W, (W + w) / 2); ++x)
+          brightest = std::max(brightest, Luminance(behind.Pixel(x, y)));
+      top += lineHeight;
+    }
+    // White on the brightest of it: at least 3 : 1, what large print needs.
+    EXPECT_GE(1.05 / (brightest + 0.05), 3.0) << brightest;
+    ceremony.Window()->grab().save(QString("/tmp/ceremony_words_%1.png").arg(size.width()));
+    ceremony.Unload();
+  }
 }
 
 TEST_F(CongratsTest, StarBurstsFillTheirBlocksInTurn) {

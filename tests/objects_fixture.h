@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/level_record.h"
@@ -13,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "platform/timer.h"
 #include "play/game_form.h"
 #include "tests/test_support.h"
 
@@ -84,6 +86,40 @@ class ObjectsTest : public ScreenTest {
     platform::AdvanceClock(settleMs);
   }
   void Run(int ms) { platform::AdvanceClock(ms); }
+
+  // The red lose box stands on the board.
+  static bool LoseBoxShown() {
+    const platform::Surface& board = Form().GameBox->Picture();
+    return board.Pixel(board.Width() / 2, board.Height() * 2 / 5 + 5) == 0xFF;
+  }
+
+  // A crate on the hero's right at (3, 4), with ice along row 4 up to
+  // column `iceTo`, and the flood button above it at (3, 3).
+  void LayOutCrateBelowFloodButton(int iceTo = 16) {
+    Put(2, 4, "PL");
+    Put(3, 4, "WC");
+    for (int x = 4; x <= iceTo; ++x) Floor(x, 4, "IC");
+    Put(3, 3, "FB");
+  }
+  // After Start(): the hero pushes the crate onto the ice and steps up onto
+  // the flood button; while the flood waits for the crate, `act` runs once,
+  // as soon as he stands on the button. False when it never ran.
+  bool DuringTheFloodWait(const std::function<void(play::GameForm&)>& act, int settleMs = 4000) {
+    Press(platform::vbKeyRight, 150);
+    if (!Form().MoverActive[1]) return false;
+    bool acted = false;
+    platform::Timer during(
+        [&] {
+          play::GameForm& f = Form();
+          if (acted || !f.Flooded || f.MovingUp) return;
+          acted = true;
+          act(f);
+        },
+        30, true);
+    Press(platform::vbKeyUp, settleMs);
+    during.SetEnabled(false);
+    return acted;
+  }
 
   bool Heard(const std::string& wave) const {
     const auto& log = platform::AudioLog();

@@ -50,11 +50,8 @@ TEST_F(FloodTest, LightsOutBoardGoesBlack) {
 TEST_F(FloodTest, WaitsForASlidingCrateToComeToRest) {
   // A crate slides along the ice of row 4 to the rock at its end while the
   // hero steps up onto the button.
-  Put(2, 4, "PL");
-  Put(3, 4, "WC");
-  for (int x = 4; x <= 12; ++x) Floor(x, 4, "IC");
+  LayOutCrateBelowFloodButton(12);
   Floor(13, 4, "RO");
-  Put(3, 3, "FB");
   Start();
   Press(kR, 150);
   ASSERT_TRUE(Form().MoverActive[1]);
@@ -84,27 +81,12 @@ TEST_F(FloodTest, RestartLossOrCloseBoxDuringTheWaitDropTheFlood) {
   for (const Interruption& c : cases) {
     SCOPED_TRACE(c.name);
     NewLevel();
-    Put(2, 4, "PL");
-    Put(3, 4, "WC");
-    for (int x = 4; x <= 16; ++x) Floor(x, 4, "IC");
-    Put(3, 3, "FB");
+    LayOutCrateBelowFloodButton();
     Floor(4, 3, "WA");
     Floor(8, 8, "RO");
     Start();
-    Press(kR, 150);
-    ASSERT_TRUE(Form().MoverActive[1]);
     // While the flood waits for the crate, something ends the attempt.
-    bool fired = false;
-    platform::Timer interrupt(
-        [&] {
-          if (fired || !Form().Flooded) return;
-          fired = true;
-          c.act(Form());
-        },
-        30, true);
-    Press(kU, 4000);
-    interrupt.SetEnabled(false);
-    EXPECT_TRUE(fired);
+    EXPECT_TRUE(DuringTheFloodWait(c.act));
     EXPECT_EQ(Terrain()(8, 8), "RO");
     EXPECT_FALSE(Form().ExitOpen);
     if (Form().IsLoaded() && !Form().PlayerLost) {

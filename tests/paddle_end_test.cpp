@@ -9,16 +9,6 @@ namespace {
 
 using PaddleEndTest = PaddleTest;
 
-// Under the cell (x, 5), rising into it with his top-left corner.
-void RiseInto(paddle::BreakoutForm& f, int x) {
-  const double T = f.TileSize;
-  f.PlayerPixX = f.BoardLeft + T * (x - 1) + 0.25 * T;
-  f.PlayerPixY = static_cast<int16_t>(platform::RoundHalfEven(f.BoardTop + 5.5 * T));
-  f.SpeedX = 0;
-  f.SpeedY = -3;
-  f.WasFalling = false;
-}
-
 TEST_F(PaddleEndTest, TheButtonThenTheExitClearTheLevelAndContinueLeadsOn) {
   struct Case {
     bool towerCompleted;
@@ -35,20 +25,20 @@ TEST_F(PaddleEndTest, TheButtonThenTheExitClearTheLevelAndContinueLeadsOn) {
     paddle::BreakoutForm& f = Form();
 
     // The shut exit lets the hero through without a sound.
-    RiseInto(f, 11);
+    RiseInto(11);
     Run(100);
     EXPECT_LT(f.SpeedY, 0);
     EXPECT_FALSE(f.Shrinking);
     EXPECT_TRUE(platform::AudioLog().empty());
 
-    RiseInto(f, 5);
+    RiseInto(5);
     TicksUntil([&] { return f.ExitOpen; }, 100);
     ASSERT_TRUE(f.ExitOpen);
     EXPECT_EQ(Cell(5, 5), "  ");
     const std::vector<std::string> opened = {"wave laser.wav", "wave crystal.wav"};
     EXPECT_EQ(platform::AudioLog(), opened);
 
-    RiseInto(f, 11);
+    RiseInto(11);
     TicksUntil([&] { return f.Shrinking; }, 100);
     ASSERT_TRUE(f.PlayerWon);
     EXPECT_TRUE(Heard("zap.wav"));

@@ -85,6 +85,17 @@ class PaddleTest : public ScreenTest {
     f.SpeedY = sy;
     f.WasFalling = sy > 0;
   }
+  // Just under the cell (x, 5), rising into it with his top-left corner a
+  // quarter of a tile inside its column.
+  void RiseInto(int x) {
+    paddle::BreakoutForm& f = Form();
+    const double T = f.TileSize;
+    f.PlayerPixX = f.BoardLeft + T * (x - 1) + 0.25 * T;
+    f.PlayerPixY = static_cast<int16_t>(platform::RoundHalfEven(f.BoardTop + 5.5 * T));
+    f.SpeedX = 0;
+    f.SpeedY = -3;
+    f.WasFalling = false;
+  }
   // The paddle centred under the window x (a mouse move over the form). The
   // toolkit drops a move to where the pointer already is, so it comes from
   // one pixel higher.

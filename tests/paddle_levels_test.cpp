@@ -16,6 +16,9 @@ class PaddleLevelsTest : public PaddleTest {
   // Opens the shipped level `name` (without ".lev").
   void Open(const std::string& name) {
     if (Form().IsLoaded()) Form().Unload();
+    // The same random start for every level, so that no level's result
+    // depends on the levels played before it.
+    platform::FixRandomSeed(12345);
     core::LevelPath = platform::AppPath("\\levels\\" + name + ".lev");
     core::LevelName = name;
     core::LevelDone = false;

@@ -12,11 +12,6 @@ namespace {
 
 using EndTest = PlayTest;
 
-bool LoseBoxShown() {
-  const platform::Surface& board = play::TheGameForm().GameBox->Picture();
-  return board.Pixel(board.Width() / 2, board.Height() * 2 / 5 + 5) == 0xFF;  // the red box
-}
-
 TEST_F(EndTest, ExitButtonOpensTheExitWhichAnimates) {
   Put(3, 2, "BT");
   Put(6, 2, "EX");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ceremony/congrats_form.h"
+#include "ceremony/end_animation.h"
 #include "ceremony/story_form.h"
 #include "choice/choose_level.h"
 #include "choice/choose_tower.h"
@@ -36,7 +37,7 @@ class PlayTest : public ObjectsTest {
   }
   static std::vector<platform::Form*> OtherScreens() {
     return {&choice::TheChooseLevel2(), &choice::TheChooseTower(), &shell::TheTitle(),
-            &ceremony::TheCongratsForm(), &ceremony::TheStoryForm()};
+            &ceremony::TheCongratsForm(), &ceremony::TheStoryForm(), &ceremony::TheEndAnimation()};
   }
 
   std::string Bytes(const std::string& rel) const { return platform::ReadFileBytes(Path(rel)); }

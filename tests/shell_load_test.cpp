@@ -1,6 +1,7 @@
 // The saved-games screen: creating a saved game under the name rules,
 // continuing one after its password check, the progress summary, and the
 // reserved name.
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -19,6 +20,10 @@
 namespace {
 
 using shell::TheLoadForm;
+
+constexpr char kPasswordRefused[] =
+    "A password can only hold the letters, numbers and signs of a Western keyboard. Please type "
+    "the password again.";
 
 class LoadFormTest : public zltest::ScreenTest {
  protected:
@@ -55,6 +60,14 @@ class LoadFormTest : public zltest::ScreenTest {
   int Row(const std::string& shown) {
     const auto found = TheLoadForm().SaveList()->findItems(platform::ToQt(shown), Qt::MatchExactly);
     return found.isEmpty() ? -1 : TheLoadForm().SaveList()->row(found.front());
+  }
+  // The screen as the player meets it: its window active, so that the list
+  // really takes the focus the screen gives it.
+  void OpenFocused() {
+    Open(false);
+    QApplication::setActiveWindow(TheLoadForm().Window());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), TheLoadForm().Window());
   }
   void Pick(const std::string& shown, const std::string& password) {
     TheLoadForm().SaveList()->setCurrentRow(Row(shown));
@@ -174,6 +187,56 @@ TEST_F(LoadFormTest, TypingANonLetterIsRefusedAndDropped) {
   EXPECT_EQ(Boxes(), std::vector<std::string>(2, "Only letters are allowed when typing your name!"));
 }
 
+TEST_F(LoadFormTest, EditingKeysInTheNameBoxShowNoMessage) {
+  Open(true);
+  QApplication::setActiveWindow(TheLoadForm().Window());
+  QLineEdit* name = TheLoadForm().NameBox();
+  name->setFocus();
+  QTest::keyClicks(name, "Jxo");
+  // As the window system types them: Delete comes with the character 127.
+  const struct {
+    Qt::Key key;
+    QString text;
+  } keys[] = {{Qt::Key_Left, ""},   {Qt::Key_Backspace, QString(QChar(8))},
+              {Qt::Key_Delete, QString(QChar(127))}, {Qt::Key_Home, ""}, {Qt::Key_End, ""}};
+  for (const auto& k : keys) QTest::sendKeyEvent(QTest::Click, name, k.key, k.text, Qt::NoModifier);
+  EXPECT_EQ(platform::TextOf(name), "J");
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// The files hold one byte a character: a password they cannot hold is
+// refused, so that no two different passwords can ever open the same save.
+TEST_F(LoadFormTest, PasswordsTheFilesCannotHoldAreRefused) {
+  const std::string dom = "\xd0\xb4\xd0\xbe\xd0\xbc";  // "дом", UTF-8
+  const std::string eshche = "\xd0\xb5\xd1\x89\xd1\x91";  // "ещё", UTF-8
+  const QString domText = QString::fromUtf8(dom.c_str()), eshcheText = QString::fromUtf8(eshche.c_str());
+  Open(true);
+  platform::SetText(TheLoadForm().NameBox(), "Vera");
+  TheLoadForm().PasswordBox()->setText(domText);
+  TheLoadForm().ConfirmBox()->setText(domText);
+  TheLoadForm().Command2_Click();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{kPasswordRefused});
+  EXPECT_FALSE(platform::FileExists(Path("saved games/vera.sav")));
+  EXPECT_TRUE(TheLoadForm().IsLoaded());
+  TheLoadForm().Unload();
+
+  // A save an earlier copy made with "дом" kept the hash of "???": "ещё"
+  // does not open it any more. Latin-1 passwords go on as before.
+  WriteSave("vera.sav", {core::MakeSavePasswordLine("???"), "1-01"});
+  WriteSave("rene.sav", {core::MakeSavePasswordLine("caf\xe9"), "1-01"});
+  Mark();
+  Open(false);
+  Pick("vera", "");
+  TheLoadForm().ContinuePasswordBox()->setText(eshcheText);
+  TheLoadForm().Command4_Click();
+  EXPECT_EQ(NewBoxes(), std::vector<std::string>{kPasswordRefused});
+  EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
+  Pick("rene", "");
+  TheLoadForm().ContinuePasswordBox()->setText(QString::fromUtf8("CAF\xc3\x89"));
+  TheLoadForm().Command4_Click();
+  EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
+}
+
 TEST_F(LoadFormTest, NewGameWritesAHashedPasswordLineAndGoesToTheStory) {
   Open(true);
   TypeNewGame("Zoe", " Secret ", " SECRET ");
@@ -188,6 +251,27 @@ TEST_F(LoadFormTest, NewGameWritesAHashedPasswordLineAndGoesToTheStory) {
   EXPECT_EQ(core::SaveFilePath, platform::AppPath("\\saved games\\zoe.sav"));
   EXPECT_FALSE(TheLoadForm().IsLoaded());
   EXPECT_TRUE(ceremony::TheStoryForm().IsLoaded());
+}
+
+// A game won earlier in the run belongs to that player: the next game begins
+// unwon and a new player is told the intro story.
+TEST_F(LoadFormTest, AGameThatBeginsIsNotWon) {
+  core::GameWon = true;
+  Open(true);
+  TypeNewGame("Zed", "", "");
+  TheLoadForm().Command2_Click();
+  ASSERT_TRUE(ceremony::TheStoryForm().IsLoaded());
+  EXPECT_EQ(ceremony::TheStoryForm().PictureShown(), "\\images\\story1.jpg");
+  EXPECT_FALSE(core::GameWon);
+  ceremony::TheStoryForm().Unload();
+
+  core::GameWon = true;
+  WriteSave("kim.sav", {""});
+  Open(false);
+  Pick("kim", "");
+  TheLoadForm().Command4_Click();
+  EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
+  EXPECT_FALSE(core::GameWon);
 }
 
 TEST_F(LoadFormTest, NewGameWithoutPasswordWritesAnEmptyLine) {
@@ -245,11 +329,28 @@ TEST_F(LoadFormTest, ContinueOpensTheListedFileWhateverItsLetterCase) {
   EXPECT_EQ(core::PlayerName, "Ann");
 }
 
-TEST_F(LoadFormTest, ContinueWithoutAChoiceAsksForOne) {
+TEST_F(LoadFormTest, NothingIsChosenUntilThePlayerChooses) {
+  WriteSave("anna.sav", {"", "1-01", "1-02"});
   WriteSave("kim.sav", {""});
-  Open(false);
-  TheLoadForm().Command4_Click();
+  OpenFocused();
+  QListWidget* list = TheLoadForm().SaveList();
+  EXPECT_FALSE(TheLoadForm().ProgressLabel()->isVisible());
+  // Enter on the list and "Play!" both ask for a choice; nobody's save opens.
+  QTest::keyClick(list, Qt::Key_Return);
+  QTest::mouseClick(TheLoadForm().PlayButton(), Qt::LeftButton);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Choose a game file from the list..."});
+  EXPECT_TRUE(TheLoadForm().IsLoaded());
+  EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
+
+  // A keyboard choice highlights its entry and shows that save's progress.
+  QTest::keyClick(list, Qt::Key_Down);
+  ASSERT_EQ(list->selectedItems().size(), 1);
+  EXPECT_EQ(list->selectedItems().front()->text(), "anna");
+  EXPECT_TRUE(TheLoadForm().ProgressLabel()->isVisible());
+  EXPECT_NE(platform::FromQt(TheLoadForm().ProgressLabel()->text()).find("(2 out of"), std::string::npos);
+  QTest::keyClick(TheLoadForm().ContinuePasswordBox(), Qt::Key_Return);
+  EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
+  EXPECT_EQ(core::PlayerName, "anna");
 }
 
 TEST_F(LoadFormTest, ProgressSummaryCountsClearedLevelsOnly) {
@@ -290,6 +391,25 @@ TEST_F(LoadFormTest, ProgressSummaryCountsClearedLevelsOnly) {
     EXPECT_EQ(core::SaveGameComplete, c.complete) << c.text;
     TheLoadForm().Unload();
   }
+}
+
+TEST_F(LoadFormTest, TheCompleteFlagFollowsTheChosenSave) {
+  std::vector<std::string> full{""};
+  for (int t = 1; t <= 5; ++t)
+    for (int l = 1; l <= 5; ++l) full.push_back(std::to_string(t) + "-0" + std::to_string(l));
+  WriteSave("full.sav", full);
+  WriteSave("gaps.sav", {"", "1-01", "", " "});
+  std::vector<std::string> modals;
+  platform::SetModalResponder([&modals](platform::Form& f) { modals.push_back(f.Name()); });
+  OpenFocused();
+  Pick("full", "");
+  EXPECT_TRUE(core::SaveGameComplete);
+  Pick("gaps", "");
+  EXPECT_FALSE(TheLoadForm().ProgressLabel()->isVisible());
+  EXPECT_FALSE(core::SaveGameComplete);
+  TheLoadForm().Command4_Click();
+  EXPECT_TRUE(modals.empty());  // no hero choice for the incomplete save
+  EXPECT_EQ(core::PlayerName, "gaps");
 }
 
 TEST_F(LoadFormTest, TheReservedNameOpensEveryTower) {

@@ -1,6 +1,9 @@
 // The program options behind the access password, the password change and
 // the saved-games manager.
+#include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -11,6 +14,7 @@
 #include "core/settings.h"
 #include "platform/controls.h"
 #include "shell/change_password.h"
+#include "shell/load_form.h"
 #include "shell/manage_saves.h"
 #include "shell/options_form.h"
 #include "shell/password_form.h"
@@ -22,6 +26,10 @@ namespace {
 
 using shell::TheOptionsForm;
 using shell::TheTitle;
+
+constexpr char kPasswordRefused[] =
+    "A password can only hold the letters, numbers and signs of a Western keyboard. Please type "
+    "the password again.";
 
 constexpr char kAlert[] =
     "The default password for program options is MARIGOLD. If you plan to use this on a computer "
@@ -35,6 +43,7 @@ class OptionsTest : public zltest::ScreenTest {
   }
   void TearDown() override {
     TheOptionsForm().Unload();
+    shell::TheLoadForm().Unload();
     TheTitle().Unload();
     ScreenTest::TearDown();
   }
@@ -211,6 +220,129 @@ TEST_F(OptionsTest, PasswordChangeIsStoredHashedAndTheNextOneNeedsItExactly) {
   EXPECT_TRUE(core::OptionsPasswordEquals(rose, "Rose"));
   EXPECT_FALSE(core::OptionsPasswordEquals(rose, "rose"));
   EXPECT_TRUE(core::OptionsPasswordAccepts(rose, "ROSE"));
+}
+
+TEST_F(OptionsTest, EnterActsAsOkOnlyInThePasswordBox) {
+  WriteSettings({"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"});
+  TheTitle().Show();
+  bool stayedOpen = false;
+  platform::SetModalResponder([&](platform::Form& f) {
+    auto& prompt = static_cast<shell::PasswordForm&>(f);
+    platform::SetText(prompt.EnterPassword(), "pw");
+    for (QPushButton* button : prompt.Window()->findChildren<QPushButton*>()) {
+      button->setFocus();
+      QTest::keyClick(button, Qt::Key_Return);
+    }
+    stayedOpen = prompt.IsLoaded();
+    prompt.EnterPassword()->setFocus();
+    QTest::keyClick(prompt.EnterPassword(), Qt::Key_Return);
+  });
+  TheTitle().btnButton_Click(3);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(TheOptionsForm().IsLoaded());  // Enter in the box was OK
+}
+
+// Every password box shows a star for each character typed.
+TEST_F(OptionsTest, PasswordBoxesShowStars) {
+  WriteSettings({"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"});
+  std::vector<std::string> shown;
+  auto typeInto = [&shown](QLineEdit* box) {
+    box->setText("abc");
+    shown.push_back(box->displayText().toStdString());
+  };
+  TheTitle().Show();
+  platform::SetModalResponder([&](platform::Form& f) {
+    typeInto(static_cast<shell::PasswordForm&>(f).EnterPassword());
+    platform::SetText(static_cast<shell::PasswordForm&>(f).EnterPassword(), "pw");
+    static_cast<shell::PasswordForm&>(f).Command1_Click();
+  });
+  TheTitle().btnButton_Click(3);
+  platform::SetModalResponder([&](platform::Form& f) {
+    for (int i = 0; i < 3; ++i) typeInto(static_cast<shell::ChangePassword&>(f).Text1(i));
+  });
+  TheOptionsForm().Command3_Click();
+  TheOptionsForm().Unload();
+  platform::MakeDir(Path("levels"));
+  for (bool newGame : {true, false}) {
+    core::NewGameStarted = newGame;
+    shell::TheLoadForm().Show();
+    typeInto(newGame ? shell::TheLoadForm().PasswordBox() : shell::TheLoadForm().ContinuePasswordBox());
+    if (newGame) typeInto(shell::TheLoadForm().ConfirmBox());
+    shell::TheLoadForm().Unload();
+  }
+  EXPECT_EQ(shown, std::vector<std::string>(7, "***"));
+}
+
+// The password change closes when another window of the game becomes the
+// active one, not when another program takes the focus.
+TEST_F(OptionsTest, ThePasswordChangeStaysWhileAnotherProgramHasTheFocus) {
+  WriteSettings({"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"});
+  EnterOptions("pw");
+  bool afterOtherProgram = false, afterOwnWindow = true;
+  platform::SetModalResponder([&](platform::Form& f) {
+    QCoreApplication::processEvents();  // the window system's own activations first
+    QApplication::setActiveWindow(f.Window());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.IsLoaded());
+    QApplication::setActiveWindow(nullptr);  // another program is active now
+    QCoreApplication::processEvents();
+    afterOtherProgram = f.IsLoaded();
+    QApplication::setActiveWindow(f.Window());  // back to the game
+    QWidget other;  // another window of the game
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    afterOwnWindow = f.IsLoaded();
+  });
+  TheOptionsForm().Command3_Click();
+  EXPECT_TRUE(afterOtherProgram);
+  EXPECT_FALSE(afterOwnWindow);
+}
+
+TEST_F(OptionsTest, AnEmptyAccessPasswordCanBeReplaced) {
+  WriteSettings({"", "", "", "", "3", "Sound", "YYYYYYY", "Music"});
+  EnterOptions("");
+  ASSERT_TRUE(TheOptionsForm().IsLoaded());
+  ChangeTo("", "", "");  // still no new password: a fault
+  ChangeTo("", "Rose", "Rose");
+  EXPECT_EQ(Boxes(), std::vector<std::string>{
+                         "One or more fields contains incorrect information. Please try again."});
+  TheOptionsForm().Command1_Click();
+  EXPECT_TRUE(core::OptionsPasswordEquals(platform::ReadAllLines(Path("zldata.dat"))[3], "Rose"));
+}
+
+// Two different passwords outside what the files can hold would both be
+// kept as question marks: they are refused instead.
+TEST_F(OptionsTest, PasswordsTheFilesCannotHoldAreRefused) {
+  const QString dom = QString::fromUtf8("\xd0\xb4\xd0\xbe\xd0\xbc");
+  const QString eshche = QString::fromUtf8("\xd0\xb5\xd1\x89\xd1\x91");
+  // An earlier copy kept "дом" as "???".
+  WriteSettings({"", "", "", core::MakeOptionsPasswordLine("???"), "3", "Sound", "YYYYYYY", "Music"});
+  TheTitle().Show();
+  platform::SetModalResponder([&](platform::Form& f) {
+    auto& prompt = static_cast<shell::PasswordForm&>(f);
+    prompt.EnterPassword()->setText(eshche);
+    prompt.Command1_Click();
+  });
+  TheTitle().btnButton_Click(3);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{kPasswordRefused});
+  EXPECT_FALSE(TheOptionsForm().IsLoaded());
+
+  EnterOptions("???");
+  ASSERT_TRUE(TheOptionsForm().IsLoaded());
+  bool stillOpen = false;
+  platform::SetModalResponder([&](platform::Form& f) {
+    auto& change = static_cast<shell::ChangePassword&>(f);
+    change.Text1(0)->setText("???");
+    change.Text1(1)->setText(dom);
+    change.Text1(2)->setText(dom);
+    change.Command1_Click();
+    stillOpen = f.IsLoaded() && !change.Success()->isVisible();
+  });
+  TheOptionsForm().Command3_Click();
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(Boxes(), std::vector<std::string>(2, kPasswordRefused));
 }
 
 TEST_F(OptionsTest, ManagerDeletesExactlyTheTickedSaves) {

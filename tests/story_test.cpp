@@ -105,7 +105,8 @@ TEST_F(StoryTest, AfterTheLastPageItLeadsOn) {
   };
   const Case cases[] = {
       {true, false, true, false, false, false},
-      {true, true, true, false, false, false},
+      // A won game goes on to the parade, however it began.
+      {true, true, false, false, true, true},
       // On to the hero parade, with the story tune playing on.
       {false, true, false, false, true, true},
       // Back at the title its own tune plays.

@@ -57,8 +57,8 @@ TEST(ShippedTexts, TowerListNamesEveryTowerAndItsPicture) {
       {"3", "Tower Three: Perplexing", "tower3.jpg"},
       {"4", "Tower Four: Chaos", "tower4.jpg"},
       {"5", "Tower Five: Tribulation", "tower5.jpg"},
-      {"BB", "Bonus: Bouncing Bastion", "towerbb.jpg"},
-      {"P1", "Bonus: Topsy-Turvy Tower", "towerp.jpg"},
+      {"BB", "Ball Bastion", "towerbb.jpg"},
+      {"P1", "Topsy-Turvy", "towerp.jpg"},
   };
   const std::vector<std::string> lines = CrLfLines("resource/towers.txt");
   ASSERT_EQ(lines.size(), std::size(expected) * 3);

@@ -16,13 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::string prefix = core::TowerPrefix(lines, t);
       core::TowerDisplayName(lines, t);
       core::TowerBackground(lines, t);
-      for (const std::string& file : core::TowerLevelFiles(prefix)) {
+      const std::vector<std::string> files = core::TowerLevelFiles(prefix);
+      for (const std::string& file : files) {
         const std::string name = core::LevelNameOf(file);
         core::LevelNumberOf(name);
         core::IsLevelCleared(saved, name);
         core::IsPaddleLevel(name);
       }
-      core::CountCompleted(saved, prefix);
+      core::CountCompleted(saved, files);
       core::IsRemixPrefix(prefix);
     }
   } catch (const platform::FatalError&) {

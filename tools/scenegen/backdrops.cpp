@@ -19,17 +19,21 @@ namespace {
 constexpr int kW = 800;
 constexpr int kH = 600;
 
+// The sky behind the menus, the ceremony and the paddle game. Its upper part
+// is left clear, deep blue sky, so that the headings and the ceremony's white
+// words printed there read well at every screen size; the sun and the clouds
+// keep below it.
 QImage SkyBack() {
   QImage image = NewPicture(kW, kH);
   QPainter p(&image);
   BeginSmooth(p);
   FillVertical(p, image.rect(), palette::kSkyDeep, QColor(160, 210, 250));
-  DrawSun(p, 90, 80, 40);
-  DrawCloud(p, 300, 120, 220, 0.9);
-  DrawCloud(p, 640, 80, 180, 0.85);
-  DrawCloud(p, 560, 330, 260, 0.8);
-  DrawCloud(p, 150, 420, 200, 0.75);
-  DrawCloud(p, 420, 520, 160, 0.7);
+  DrawSun(p, 712, 268, 36);
+  DrawCloud(p, 190, 300, 210, 0.9);
+  DrawCloud(p, 560, 410, 250, 0.8);
+  DrawCloud(p, 120, 480, 190, 0.75);
+  DrawCloud(p, 400, 545, 160, 0.7);
+  DrawCloud(p, 700, 540, 140, 0.7);
   return image;
 }
 

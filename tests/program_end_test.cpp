@@ -1,0 +1,111 @@
+// How the program ends: when the last screen goes with its close box, and on
+// a termination signal, which ends it as "Quit" does.
+#include <QFileInfo>
+#include <QProcess>
+#include <csignal>
+
+#include "ceremony/congrats_form.h"
+#include "ceremony/end_animation.h"
+#include "ceremony/story_form.h"
+#include "core/shared_state.h"
+#include "shell/load_form.h"
+#include "shell/title.h"
+#include "test_support.h"
+
+namespace {
+
+class ProgramEndTest : public zltest::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "saved games/dir.txt"});
+    platform::CopyFile(Path("zldata.new"), Path("zldata.dat"));
+    platform::WriteAllLines(Path("times.dat"), std::vector<std::string>(1000));
+  }
+  void TearDown() override {
+    for (platform::Form* f : Screens()) f->Unload();
+    shell::TheTitle().Unload();
+    ScreenTest::TearDown();
+  }
+  static std::vector<platform::Form*> Screens() {
+    return {&ceremony::TheStoryForm(), &ceremony::TheCongratsForm(), &ceremony::TheEndAnimation(),
+            &shell::TheLoadForm()};
+  }
+};
+
+// The screens whose close box takes no step of their own: the window goes,
+// no screen is left, and the program ends with it. A close box that leads
+// back to the title leaves the program running.
+TEST_F(ProgramEndTest, TheLastWindowsCloseBoxEndsTheProgram) {
+  core::TowerName = "Tower One: Enigma";
+  for (platform::Form* screen : Screens()) {
+    SCOPED_TRACE(screen->Name());
+    platform::ResetProgramEndedForTesting();
+    screen->Show();
+    ASSERT_TRUE(screen->IsLoaded());
+    screen->Window()->close();
+    EXPECT_FALSE(screen->IsLoaded());
+    const bool backToTitle = shell::TheTitle().IsLoaded();
+    EXPECT_EQ(backToTitle, screen == &shell::TheLoadForm());
+    EXPECT_EQ(platform::ProgramEnded(), !backToTitle);
+    shell::TheTitle().Unload();
+  }
+}
+
+TEST_F(ProgramEndTest, HandingOverToAnotherScreenDoesNotEndIt) {
+  core::NewGameStarted = false;
+  core::GameWon = false;
+  platform::WriteAllLines(Path("resource/story.txt"), {"one page"});
+  ceremony::TheStoryForm().Show();
+  ceremony::TheStoryForm().Command1_Click();  // past the last page: the title
+  EXPECT_FALSE(ceremony::TheStoryForm().IsLoaded());
+  EXPECT_TRUE(shell::TheTitle().IsLoaded());
+  EXPECT_FALSE(platform::ProgramEnded());
+}
+
+// The sound library is told to leave the termination signals alone.
+TEST_F(ProgramEndTest, TheAudioDeviceLeavesTheSignalsToTheProgram) {
+  platform::PlayWave(Path("sounds/magic.wav"));  // opens the audio device
+  for (int sig : {SIGTERM, SIGINT}) {
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(sig, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << sig;
+  }
+}
+
+// The built game, started on its own program folder, ends at once and
+// cleanly on SIGTERM and on SIGINT (Ctrl+C in a terminal).
+TEST_F(ProgramEndTest, ATerminationSignalEndsTheGameAsQuitDoes) {
+  zltest::CopyFromBuilt("zellora", Dir());
+  ASSERT_TRUE(QFileInfo(Dir() + "/zellora").isExecutable());
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    QFile::remove(Dir() + "/zldata.dat");
+    zltest::CopyFromBuilt("zldata.new", Dir());
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(Dir());
+    game.start(Dir() + "/zellora", {});
+    ASSERT_TRUE(game.waitForStarted(10000));
+    // The title's start-up moves the shipped settings into place: by then the
+    // game is up, its sound open and its signal handling in place.
+    bool up = false;
+    for (int i = 0; i < 400 && !up; ++i) {
+      if (game.waitForFinished(25)) break;
+      up = QFileInfo::exists(Dir() + "/zldata.dat");
+    }
+    ASSERT_TRUE(up) << game.readAllStandardError().toStdString();
+    ASSERT_EQ(game.state(), QProcess::Running);
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), sig), 0);
+    const bool ended = game.waitForFinished(5000);
+    if (!ended) game.kill();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+  }
+}
+
+}  // namespace
