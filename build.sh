@@ -2,12 +2,21 @@
 # Zellora's one set-up script.
 #   bash build.sh play   install what is missing, build, and start the game
 #   bash build.sh test   install what is missing, build, and run every test
+#   bash build.sh fuzz [SECONDS]
+#                        build the fuzz targets with clang (AddressSanitizer and
+#                        UndefinedBehaviorSanitizer) and run each for SECONDS
+#                        (60 by default), seeded from the shipped files; what
+#                        fails a target is kept in tools/fuzz/crashes/
+#   bash build.sh soak [EVENTS]
+#                        play every screen with EVENTS random keys and clicks
+#                        (10,000 by default) and report crashes, hangs and
+#                        memory growth
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev libsdl2-mixer-dev
           libjpeg-dev libgtest-dev googletest timgm6mb-soundfont fonts-liberation
-          fontconfig)
+          fontconfig clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -39,8 +48,40 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     cd build && ctest --output-on-failure -j"$(nproc)"
     ;;
+  soak)
+    install_missing
+    build
+    export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    build/bin/zl_soak --events "${2:-10000}" --seed "${SOAK_SEED:-1}"
+    ;;
+  fuzz)
+    install_missing
+    build  # its program folder holds the shipped files that seed the fuzzers
+    seconds="${2:-60}"
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZL_FUZZ=ON \
+      -DZL_SHIPPED_DIR="$PWD/build/zellora" \
+      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" >/dev/null
+    cmake --build build-fuzz --target zl_fuzzers -j"$(nproc)"
+    export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    export LSAN_OPTIONS="suppressions=$PWD/tools/fuzz/lsan.supp"
+    failed=()
+    for target in level level_screens settings saved_game best_times towers password story; do
+      corpus="build-fuzz/corpus/$target"
+      mkdir -p "$corpus" "tools/fuzz/crashes/$target"
+      while read -r seed; do
+        if [ -d "$seed" ]; then cp -r "$seed"/. "$corpus"/; elif [ -f "$seed" ]; then cp "$seed" "$corpus"/; fi
+      done < "build-fuzz/fuzz/$target.seeds"
+      echo "== fuzzing $target for $seconds s"
+      build-fuzz/bin/"fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -artifact_prefix="tools/fuzz/crashes/$target/" "$corpus" || failed+=("$target")
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+      echo "Failed: ${failed[*]} (inputs in tools/fuzz/crashes/)" >&2
+      exit 1
+    fi
+    ;;
   *)
-    echo "usage: bash build.sh play|test" >&2
+    echo "usage: bash build.sh play|test|fuzz [SECONDS]|soak [EVENTS]" >&2
     exit 2
     ;;
 esac

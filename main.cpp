@@ -2,12 +2,14 @@
 #include <QApplication>
 
 #include "platform/clock.h"
+#include "platform/plugin_paths.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
   // Screens are laid out in real device pixels.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  platform::UseInstalledPluginsOnly();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zellora");
   platform::StartTickDriver();

@@ -65,7 +65,7 @@ std::string EncodeLevelRecord(const LevelRecord& r) {
 }
 
 void ReadLevelRecord(const std::string& path) {
-  const std::string bytes = platform::ReadFileBytes(path);
+  const std::string bytes = platform::ReadFileBytes(path, kLevelRecordSize);
   if (bytes.size() != static_cast<size_t>(kLevelRecordSize))
     platform::Fatal("The level file " + path + " is damaged: it holds " +
                     std::to_string(bytes.size()) + " bytes instead of 1249.");

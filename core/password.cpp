@@ -13,6 +13,7 @@ constexpr char kMarker[] = "$pbkdf2-sha256$";
 constexpr int kIterations = 60000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 16;
+constexpr int kFullHashBytes = 32;
 constexpr int kBlock = 64;
 
 QByteArray Sha256(const QByteArray& data) {
@@ -102,6 +103,22 @@ bool IsPasswordHash(std::string_view line) {
   return true;
 }
 
+namespace {
+
+// Only a line with the game's own parameters is checked at all, so that no
+// line in a file can make a check slow: its iteration count, its salt length
+// and its hash length (a hash of a full SHA-256 block, or the half of it the
+// game writes; both cost one block).
+bool HasOwnParameters(const std::vector<std::string>& parts) {
+  if (parts[2] != std::to_string(kIterations)) return false;
+  if (parts[3].size() != 2 * kSaltBytes) return false;
+  for (size_t i = 4; i < parts.size(); ++i)
+    if (parts[i].size() != 2 * kHashBytes && parts[i].size() != 2 * kFullHashBytes) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string HashPasswordForms(const std::vector<std::string>& forms) {
   QByteArray salt(kSaltBytes, '\0');
   for (int i = 0; i < kSaltBytes; ++i)
@@ -118,9 +135,8 @@ std::string HashPasswordForms(const std::vector<std::string>& forms) {
 bool HashMatches(std::string_view line, std::string_view candidate, size_t index) {
   if (!IsPasswordHash(line)) return false;
   const auto parts = Split(line);
-  if (3 + 1 + index >= parts.size()) return false;
-  const int iterations = std::stoi(parts[2]);
-  if (iterations < 1) return false;
+  if (3 + 1 + index >= parts.size() || !HasOwnParameters(parts)) return false;
+  const int iterations = kIterations;
   const std::string salt = QByteArray::fromHex(QByteArray::fromStdString(parts[3])).toStdString();
   const std::string want = QByteArray::fromHex(QByteArray::fromStdString(parts[4 + index])).toStdString();
   const std::string got = Pbkdf2Sha256(candidate, salt, iterations, static_cast<int>(want.size()));

@@ -1,6 +1,7 @@
 #include "core/saved_game.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/password.h"
 #include "platform/basic.h"
@@ -20,9 +21,13 @@ bool IsLettersOnly(const std::string& name) {
   return true;
 }
 
+bool IsSaveName(const std::string& name) {
+  return IsLettersOnly(name) && static_cast<int>(name.size()) <= kSaveNameLength;
+}
+
 std::optional<std::string> SavePathForName(const std::string& name) {
   const std::string trimmed = platform::Trim(name);
-  if (!IsLettersOnly(trimmed)) return std::nullopt;
+  if (!IsSaveName(trimmed)) return std::nullopt;
   return platform::AppPath("\\saved games\\" + platform::LCase(trimmed) + ".sav");
 }
 
@@ -41,11 +46,23 @@ std::optional<std::string> ListedSavePath(const std::string& fileName) {
   if (fileName.empty() || fileName.find('/') != std::string::npos ||
       fileName.find('\\') != std::string::npos || fileName == "." || fileName == "..")
     return std::nullopt;
-  if (!platform::WildcardMatch("*.sav", fileName)) return std::nullopt;
+  if (!platform::WildcardMatch("*.sav", fileName) ||
+      !IsSaveName(fileName.substr(0, fileName.size() - 4)))
+    return std::nullopt;
   const std::string path = SavesFolder() + "/" + fileName;
   const QFileInfo info(platform::ToQtPath(path));
   if (!info.isFile() || info.isSymLink()) return std::nullopt;
   return path;
+}
+
+SavedGameLines ReadSavedGame(const std::string& path) {
+  std::vector<std::string> lines = platform::ReadAllLines(path);
+  SavedGameLines save;
+  if (lines.empty()) return save;
+  save.password = std::move(lines.front());
+  const size_t end = std::min(lines.size(), kSaveLineLimit + 1);
+  save.levels.assign(std::make_move_iterator(lines.begin() + 1), std::make_move_iterator(lines.begin() + end));
+  return save;
 }
 
 std::string MakeSavePasswordLine(const std::string& typed) {

@@ -15,7 +15,14 @@ std::string SavesFolder();  // the saves folder, with no trailing separator
 // A name of letters only (accented letters count), not empty.
 bool IsLettersOnly(const std::string& name);
 
-// The save file of a player name. Only a name that is letters only after
+// The one rule for the name of a save, as typed for a new game (trimmed) and
+// as listed (the file name without ".sav"): letters only, at most as many as
+// the name box takes. A file whose name breaks it was not made by the game
+// and is not listed.
+inline constexpr int kSaveNameLength = 21;
+bool IsSaveName(const std::string& name);
+
+// The save file of a player name. Only a name that keeps the rule above after
 // trimming becomes a file name; any other gives nothing.
 std::optional<std::string> SavePathForName(const std::string& name);
 
@@ -27,6 +34,16 @@ bool AnySaveExists();
 // The path of a listed save file (a plain name from ListSaveFiles); nothing
 // for a name that is not a plain ".sav" file directly in the folder.
 std::optional<std::string> ListedSavePath(const std::string& fileName);
+
+// A save as read: line 1, and the cleared levels after it. An empty (0-byte)
+// save reads as no password and no cleared levels. Lines past
+// kSaveLineLimit, more than any game can hold, are not read.
+inline constexpr size_t kSaveLineLimit = 10000;
+struct SavedGameLines {
+  std::string password;
+  std::vector<std::string> levels;
+};
+SavedGameLines ReadSavedGame(const std::string& path);
 
 // Line 1 of a new save for a password as typed (empty: no password).
 std::string MakeSavePasswordLine(const std::string& typed);

@@ -1,9 +1,12 @@
 #include "core/settings.h"
 
+#include <optional>
+
 #include "core/password.h"
 #include "platform/basic.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 
 namespace core {
 namespace {
@@ -15,9 +18,28 @@ constexpr size_t kExactForm = 1;
 std::string SettingsPath() { return platform::AppPath("\\zldata.dat"); }
 std::string ShippedSettingsPath() { return platform::AppPath("\\zldata.new"); }
 
+namespace {
+
+// What is wrong with the settings file, or nothing when it reads whole.
+std::optional<std::string> SettingsProblem(const std::string& path) {
+  if (auto problem = platform::ReadProblem(path, kSettingsFileLimit)) return problem;
+  if (platform::ReadAllLines(path, kSettingsFileLimit).size() < static_cast<size_t>(kSettingsLines))
+    return "is damaged: it holds fewer than eight lines";
+  return std::nullopt;
+}
+
+}  // namespace
+
 void EnsureSettingsFile() {
   const std::string settings = SettingsPath();
-  if (platform::FileExists(settings)) return;
+  if (platform::NameTaken(settings)) {
+    const auto problem = SettingsProblem(settings);
+    if (!problem) return;
+    platform::MsgBox("The settings file \"" + settings + "\" " + *problem +
+                     ". It is put back as the game shipped it, from \"zldata.new\".");
+    // A link is taken away, never written through.
+    platform::RemoveFile(settings);
+  }
   const std::string shipped = ShippedSettingsPath();
   if (!platform::FileExists(shipped))
     platform::Fatal("The settings file \"" + settings + "\" is missing, and so is its shipped copy \"" +
@@ -28,15 +50,15 @@ void EnsureSettingsFile() {
 
 std::vector<std::string> ReadSettings() {
   const std::string path = SettingsPath();
-  std::vector<std::string> lines = platform::ReadAllLines(path);
+  std::vector<std::string> lines = platform::ReadAllLines(path, kSettingsFileLimit);
   if (static_cast<int>(lines.size()) < kSettingsLines)
     platform::Fatal("The settings file \"" + path + "\" holds " + std::to_string(lines.size()) +
                     " lines, but it needs all eight. Restore it from \"zldata.new\".");
   return lines;
 }
 
-void WriteSettings(const std::vector<std::string>& lines) {
-  platform::WriteAllLines(SettingsPath(), lines);
+bool WriteSettings(const std::vector<std::string>& lines) {
+  return platform::WriteAllLinesOrTell(SettingsPath(), lines);
 }
 
 StartupSettings ParseStartupSettings(const std::vector<std::string>& lines) {

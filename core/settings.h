@@ -31,15 +31,21 @@ inline constexpr char kHomePageAddress[] = "https://zellora.example.org/";
 std::string SettingsPath();         // the settings file
 std::string ShippedSettingsPath();  // its shipped copy
 
-// Puts the shipped copy in place when the settings file is missing. The
-// copy stays, so a lost settings file can be restored from it again; with
-// neither file the program stops with a message.
+// The largest settings file the game reads; a real one is a few dozen bytes.
+inline constexpr size_t kSettingsFileLimit = 64 << 10;
+
+// Puts the shipped copy in place when the settings file is missing, and,
+// with a message saying so, when it is damaged (too short, too large, a link
+// or unreadable). The copy stays, so a lost settings file can be restored
+// from it again; with neither file the program stops with a message.
 void EnsureSettingsFile();
 
 // Every line of the settings file; with fewer than eight lines the program
 // stops with a message saying so.
 std::vector<std::string> ReadSettings();
-void WriteSettings(const std::vector<std::string>& lines);
+// Rewrites the settings file; when it cannot be written the player is told,
+// the old file stays, and the result is false.
+bool WriteSettings(const std::vector<std::string>& lines);
 
 // What the title's start-up reads (lines 6, 7 and 8).
 struct StartupSettings {

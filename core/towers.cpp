@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/saved_game.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 
@@ -10,7 +11,7 @@ namespace core {
 using platform::Trim;
 
 std::vector<std::string> ReadTowerList() {
-  return platform::ReadAllLines(platform::AppPath("\\resource\\towers.txt"));
+  return platform::ReadAllLines(platform::AppPath("\\resource\\towers.txt"), kTowerListLimit);
 }
 
 std::string TowerLine(const std::vector<std::string>& lines, int n) {
@@ -68,11 +69,7 @@ bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::strin
 }
 
 std::vector<std::string> ReadCompletedLevels(const std::string& saveFilePath) {
-  platform::TextReader reader(saveFilePath);
-  reader.ReadLine();  // the password line
-  std::vector<std::string> lines;
-  while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
-  return lines;
+  return ReadSavedGame(saveFilePath).levels;
 }
 
 }  // namespace core

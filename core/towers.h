@@ -12,7 +12,9 @@ inline constexpr int kTimesPerTower = 50;   // each tower's block of times.dat
 inline constexpr int kTowerFiveIndex = 4;
 inline constexpr const char* kTowerFiveName = "Tower Five: Tribulation";
 
-// The lines of \resource\towers.txt, as read. A missing file stops the program.
+// The lines of \resource\towers.txt, as read. A missing file, or one larger
+// than any list of towers, stops the program.
+inline constexpr size_t kTowerListLimit = 64 << 10;
 std::vector<std::string> ReadTowerList();
 
 // Line n of the list; a line the file does not have reads as empty text.
@@ -48,8 +50,8 @@ int CountCompleted(const std::vector<std::string>& savedLines,
 // letter case ignored (the file system ignores it too).
 bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName);
 
-// The lines of the saved game after its first (the password line), as read.
-// The saved game must have its first line.
+// The lines of the saved game after its first (the password line), as read;
+// an empty saved game has none.
 std::vector<std::string> ReadCompletedLevels(const std::string& saveFilePath);
 
 }  // namespace core

@@ -5,13 +5,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <optional>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/basic.h"
 #include "platform/font.h"
 #include "platform/fatal.h"
+#include "platform/msgbox.h"
 
 namespace platform {
 
@@ -61,38 +66,102 @@ std::optional<std::string> GameName(const QString& name) {
   return text;
 }
 
-[[noreturn]] void CannotRead(const std::string& path) {
-  Fatal("The file \"" + path + "\" is missing or cannot be read.");
+QByteArray NativePath(const std::string& path) { return QFile::encodeName(ToQtPath(path)); }
+
+bool IsLinkAt(const QByteArray& native) {
+  struct stat st;
+  return lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-QByteArray ReadWhole(const std::string& path, bool* ok) {
+// Why `path` cannot be read whole within `limit` bytes, or nothing with the
+// bytes in `out`. The size is checked before anything is read.
+std::optional<std::string> ReadWhole(const std::string& path, size_t limit, QByteArray* out) {
+  if (IsLinked(path)) return "is a link to another place, and the game reads no file through a link";
   QString qpath = ToQtPath(path);
   QFile file(qpath);
-  *ok = QFileInfo(qpath).isFile() && file.open(QIODevice::ReadOnly);
-  if (!*ok) return {};
-  QByteArray bytes = file.readAll();
-  *ok = file.error() == QFileDevice::NoError;
+  if (!QFileInfo(qpath).isFile() || !file.open(QIODevice::ReadOnly)) return "is missing or cannot be read";
+  const auto tooLarge = "is damaged: it is larger than any such file of the game (" +
+                        std::to_string(limit) + " bytes)";
+  if (static_cast<uint64_t>(file.size()) > limit) return tooLarge;
+  *out = file.read(static_cast<qint64>(limit) + 1);
+  if (file.error() != QFileDevice::NoError) return "is missing or cannot be read";
+  if (static_cast<size_t>(out->size()) > limit) return tooLarge;
+  return std::nullopt;
+}
+
+QByteArray ReadWholeOrStop(const std::string& path, size_t limit) {
+  QByteArray bytes;
+  if (auto problem = ReadWhole(path, limit, &bytes)) Fatal("The file \"" + path + "\" " + *problem + ".");
   return bytes;
 }
 
-// Writes through a temporary file in the same folder that replaces the target
-// only once it is complete.
+// Writes `bytes` in full to an open file.
+bool WriteFully(int fd, const char* data, qsizetype size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= n;
+  }
+  return true;
+}
+
+// Writes through a hidden temporary file in the same folder. It replaces the
+// target only once every byte of it is on the disk, so a full disk, a kill or
+// any other failure on the way leaves the old file as it was. A target that is
+// a link, or lies in a linked folder, is never written.
 bool WriteAtomically(const std::string& path, const QByteArray& bytes) {
-  QSaveFile file(ToQtPath(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (IsLinked(path)) return false;
+  const QByteArray target = NativePath(path);
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray dir = slash >= 0 ? target.left(slash) : QByteArray(".");
+  std::string temp = (dir + "/." + target.mid(slash + 1) + ".XXXXXX").toStdString();
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+
+  // The file keeps its permissions; a new one gets the usual ones.
+  struct stat st;
+  mode_t mode;
+  if (stat(target.constData(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    // The process's mask, read once (reading it means setting it).
+    static const mode_t mask = [] {
+      const mode_t m = umask(0);
+      umask(m);
+      return m;
+    }();
+    mode = 0666 & ~mask;
+  }
+  bool ok = fchmod(fd, mode) == 0;
   if (g_write_failure) {
-    file.write(bytes.left(bytes.size() / 2));
-    file.flush();
-    file.cancelWriting();
-    file.commit();  // refused after cancelWriting: the temporary file goes
+    WriteFully(fd, bytes.constData(), bytes.size() / 2);
+    ok = false;
+  }
+  ok = ok && WriteFully(fd, bytes.constData(), bytes.size()) && fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temp.c_str(), target.constData()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
     return false;
   }
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    file.commit();
-    return false;
+  // The new entry of the folder reaches the disk too.
+  const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    fsync(dfd);
+    ::close(dfd);
   }
-  return file.commit();
+  return true;
+}
+
+QByteArray TextBytes(const std::vector<std::string>& lines) {
+  QByteArray bytes;
+  for (const std::string& line : lines) {
+    bytes.append(line.data(), static_cast<qsizetype>(line.size()));
+    bytes.append("\r\n");
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -149,6 +218,23 @@ std::string AppPath(std::string_view rel) {
 
 bool FileExists(const std::string& path) { return QFileInfo(ToQtPath(path)).isFile(); }
 bool DirExists(const std::string& path) { return QFileInfo(ToQtPath(path)).isDir(); }
+
+bool NameTaken(const std::string& path) {
+  struct stat st;
+  return lstat(NativePath(path).constData(), &st) == 0;
+}
+
+bool IsLinked(const std::string& path) {
+  QByteArray native = NativePath(path);
+  while (native.size() > 1 && native.endsWith('/')) native.chop(1);
+  if (IsLinkAt(native)) return true;
+  // The folders between the program folder and the file.
+  const QByteArray root = QFile::encodeName(CurrentFolder().exact);
+  if (!native.startsWith(root + '/')) return false;
+  for (qsizetype at = native.indexOf('/', root.size() + 1); at > 0; at = native.indexOf('/', at + 1))
+    if (IsLinkAt(native.left(at))) return true;
+  return false;
+}
 bool MakeDir(const std::string& path) { return QDir().mkpath(ToQtPath(path)); }
 
 bool RenameFile(const std::string& from, const std::string& to) {
@@ -156,13 +242,12 @@ bool RenameFile(const std::string& from, const std::string& to) {
 }
 
 bool RemoveFile(const std::string& path) {
-  return FileExists(path) && QFile::remove(ToQtPath(path));
+  return (FileExists(path) || IsLinkAt(NativePath(path))) && QFile::remove(ToQtPath(path));
 }
 
 bool CopyFile(const std::string& from, const std::string& to) {
-  bool ok = false;
-  QByteArray bytes = ReadWhole(from, &ok);
-  return ok && WriteAtomically(to, bytes);
+  QByteArray bytes;
+  return !ReadWhole(from, kByteFileLimit, &bytes) && WriteAtomically(to, bytes);
 }
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
@@ -201,10 +286,13 @@ std::vector<std::string> ListFiles(const std::string& dir, const std::string& pa
   return names;
 }
 
-std::vector<std::string> ReadAllLines(const std::string& path) {
-  bool ok = false;
-  QByteArray bytes = ReadWhole(path, &ok);
-  if (!ok) CannotRead(path);
+std::optional<std::string> ReadProblem(const std::string& path, size_t limit) {
+  QByteArray bytes;
+  return ReadWhole(path, limit, &bytes);
+}
+
+std::vector<std::string> ReadAllLines(const std::string& path, size_t limit) {
+  const QByteArray bytes = ReadWholeOrStop(path, limit);
 
   std::vector<std::string> lines;
   std::string line;
@@ -222,7 +310,8 @@ std::vector<std::string> ReadAllLines(const std::string& path) {
   return lines;
 }
 
-TextReader::TextReader(const std::string& path) : path_(path), lines_(ReadAllLines(path)) {}
+TextReader::TextReader(const std::string& path, size_t limit)
+    : path_(path), lines_(ReadAllLines(path, limit)) {}
 
 bool TextReader::AtEnd() const { return next_ >= lines_.size(); }
 
@@ -233,25 +322,24 @@ std::string TextReader::ReadLine() {
 }
 
 void WriteAllLines(const std::string& path, const std::vector<std::string>& lines) {
+  if (!WriteAtomically(path, TextBytes(lines))) Fatal("The file \"" + path + "\" could not be written.");
+}
+
+bool WriteAllLinesOrTell(const std::string& path, const std::vector<std::string>& lines) {
+  if (WriteAtomically(path, TextBytes(lines))) return true;
+  MsgBox("The file \"" + path +
+         "\" could not be written: the disk may be full, the folder read-only, or the file a link "
+         "to another place. The file has been left as it was.");
+  return false;
+}
+
+std::string ReadFileBytes(const std::string& path, size_t limit) {
+  return ReadWholeOrStop(path, limit).toStdString();
+}
+
+std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limit) {
   QByteArray bytes;
-  for (const std::string& line : lines) {
-    bytes.append(line.data(), static_cast<qsizetype>(line.size()));
-    bytes.append("\r\n");
-  }
-  if (!WriteAtomically(path, bytes)) Fatal("The file \"" + path + "\" could not be written.");
-}
-
-std::string ReadFileBytes(const std::string& path) {
-  bool ok = false;
-  QByteArray bytes = ReadWhole(path, &ok);
-  if (!ok) CannotRead(path);
-  return bytes.toStdString();
-}
-
-std::optional<std::string> TryReadFileBytes(const std::string& path) {
-  bool ok = false;
-  QByteArray bytes = ReadWhole(path, &ok);
-  if (!ok) return std::nullopt;
+  if (ReadWhole(path, limit, &bytes)) return std::nullopt;
   return bytes.toStdString();
 }
 

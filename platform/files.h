@@ -34,11 +34,17 @@ std::string AppPath(std::string_view rel);
 
 bool FileExists(const std::string& path);  // a regular file
 bool DirExists(const std::string& path);
+// True when anything stands at `path`: a file, a folder, or a link, even one
+// that leads nowhere.
+bool NameTaken(const std::string& path);
+// True when `path`, or a folder on its way down from the program folder, is
+// a link. The game neither reads nor writes a file through a link.
+bool IsLinked(const std::string& path);
 // Creates the folder together with any missing parent folders.
 bool MakeDir(const std::string& path);
 // Fails when `to` exists already.
 bool RenameFile(const std::string& from, const std::string& to);
-bool RemoveFile(const std::string& path);
+bool RemoveFile(const std::string& path);  // a file, or a link itself
 // Overwrites `to`; the old `to` stays whole when the copy fails.
 bool CopyFile(const std::string& from, const std::string& to);
 
@@ -51,16 +57,27 @@ std::vector<std::string> ListFiles(const std::string& dir, const std::string& pa
 // True when `name` matches the wildcard `pattern` without regard to case.
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 
+// The largest text file the game reads unless a reader gives its own bound;
+// no file of the game comes near it.
+inline constexpr size_t kTextFileLimit = 1 << 20;
+// The largest sound or other byte file.
+inline constexpr size_t kByteFileLimit = 64 << 20;
+
 // All lines of a text file. Lines end in CR LF, a lone CR or a lone LF; a
 // last line without an ending counts; an empty file has no lines. A missing
-// or unreadable file is a fatal error naming it.
-std::vector<std::string> ReadAllLines(const std::string& path);
+// or unreadable file, a linked one, or one larger than `limit` bytes (its size
+// is checked before anything is read) is a fatal error naming it.
+std::vector<std::string> ReadAllLines(const std::string& path, size_t limit = kTextFileLimit);
+
+// Why a file cannot be read, or nothing when it can: for readers that mend a
+// damaged file instead of stopping.
+std::optional<std::string> ReadProblem(const std::string& path, size_t limit = kTextFileLimit);
 
 // Reads a text file line by line; reading past the last line is a fatal error
 // naming the file.
 class TextReader {
  public:
-  explicit TextReader(const std::string& path);
+  explicit TextReader(const std::string& path, size_t limit = kTextFileLimit);
   bool AtEnd() const;
   std::string ReadLine();
 
@@ -71,17 +88,22 @@ class TextReader {
 };
 
 // Rewrites a text file whole, each line followed by CR LF. The new text goes
-// to a temporary file in the same folder that then replaces the old one, so a
-// failure part-way leaves the old file whole; a failure is a fatal error
-// naming the file.
+// to a temporary file in the same folder, is flushed to the disk and checked,
+// and only then replaces the old one; a write that did not fully reach the
+// disk (a full disk, a read-only folder), a kill part-way, or a target that is
+// a link leaves the old file as it was. A failure is a fatal error naming the
+// file.
 void WriteAllLines(const std::string& path, const std::vector<std::string>& lines);
+// The same, but a failure tells the player in a message that names the file
+// and gives false; the game goes on with the old file.
+bool WriteAllLinesOrTell(const std::string& path, const std::vector<std::string>& lines);
 
-// The whole file as bytes; a missing or unreadable file is a fatal error
-// naming it.
-std::string ReadFileBytes(const std::string& path);
+// The whole file as bytes; a missing, unreadable, linked or too large file is
+// a fatal error naming it.
+std::string ReadFileBytes(const std::string& path, size_t limit = kByteFileLimit);
 
-// The whole file as bytes, or nothing when it is missing or unreadable.
-std::optional<std::string> TryReadFileBytes(const std::string& path);
+// The whole file as bytes, or nothing when it cannot be read as above.
+std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limit = kByteFileLimit);
 
 // For tests: while set, every rewrite (WriteAllLines, CopyFile) fails after
 // writing part of its temporary file.

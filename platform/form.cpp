@@ -84,7 +84,7 @@ class KeyRouter : public QObject {
 // Mouse events on a screen's own background.
 class ClientMouse : public QObject {
  public:
-  explicit ClientMouse(Form* form) : form_(form) {}
+  ClientMouse(Form* form, QObject* parent) : QObject(parent), form_(form) {}
   bool eventFilter(QObject*, QEvent* ev) override {
     int kind = -1;
     switch (ev->type()) {
@@ -171,7 +171,7 @@ void Form::Load() {
   client_ = new QWidget(window_);
   client_->setAutoFillBackground(true);
   client_->setMouseTracking(true);
-  client_->installEventFilter(new ClientMouse(this));
+  client_->installEventFilter(new ClientMouse(this, client_));
   SetBackColor(backColor_);
   if (style_ == WindowStyle::FullScreen) {
     const QSize s = ScreenSize();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 #include <vector>
 
+#include "core/saved_game.h"
 #include "core/shared_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -26,27 +28,34 @@ bool HoldsRecord(const std::string& line) {
                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
+// The saved game: line 1 kept, the level names unique once trimmed (the
+// first one read stays), blank lines dropped, the level added as named.
 void UpdateSavedGame(platform::StringList& sorted) {
   const std::string& path = core::SaveFilePath;
   sorted.Clear();
-  platform::TextReader reader(path);
-  core::PasswordText = reader.ReadLine();
+  core::SavedGameLines save = core::ReadSavedGame(path);
+  core::PasswordText = save.password;
   const std::string level = platform::LCase(platform::Trim(core::LevelName));
-  while (!reader.AtEnd()) {
-    const std::string line = reader.ReadLine();
-    const std::string trimmed = platform::Trim(line);
-    bool seen = false;
-    for (const std::string& item : sorted.Items())
-      if (platform::Trim(item) == trimmed) seen = true;
-    if (seen) continue;
-    if (!trimmed.empty() && platform::LCase(trimmed) != level) sorted.AddItem(line);
+  std::unordered_set<std::string> seen;
+  std::vector<std::string> kept;
+  for (std::string& line : save.levels) {
+    std::string trimmed = platform::Trim(line);
+    const bool keep = !trimmed.empty() && platform::LCase(trimmed) != level;
+    if (!seen.insert(std::move(trimmed)).second) continue;
+    if (keep) kept.push_back(std::move(line));
   }
-  sorted.AddItem(core::LevelName);
+  kept.push_back(core::LevelName);
+  // The list sorts without regard to case and puts a new item after those
+  // equal to it: a stable sort of the lines in file order gives the same.
+  std::stable_sort(kept.begin(), kept.end(), [](const std::string& a, const std::string& b) {
+    return platform::CompareNoCase(a, b) < 0;
+  });
+  for (const std::string& line : kept) sorted.AddItem(line);
 
   std::vector<std::string> lines{core::PasswordText};
   for (const std::string& item : sorted.Items())
     if (!platform::Trim(item).empty()) lines.push_back(item);
-  platform::WriteAllLines(path, lines);
+  platform::WriteAllLinesOrTell(path, lines);
 }
 
 void UpdateBestTimes(platform::StringList& plain, int32_t seconds) {
@@ -60,7 +69,7 @@ void UpdateBestTimes(platform::StringList& plain, int32_t seconds) {
   const std::string& old = plain.List(slot);
   if (!HoldsRecord(old) || seconds < platform::Val(old.substr(0, 6)))
     plain.SetList(slot, BestTimeLine(seconds, core::PlayerName));
-  platform::WriteAllLines(path, plain.Items());
+  platform::WriteAllLinesOrTell(path, plain.Items());
 }
 
 }  // namespace
@@ -71,8 +80,10 @@ std::string BestTimeLine(int32_t seconds, const std::string& player) {
 
 bool RecordClearedLevel(bool screenVisible, platform::StringList& sorted,
                         platform::StringList& plain, int32_t seconds) {
-  UpdateSavedGame(sorted);
+  // The best time first: a kill between the two writes then keeps the time,
+  // and at worst the level is to be cleared once more.
   UpdateBestTimes(plain, seconds);
+  UpdateSavedGame(sorted);
   if (screenVisible) return true;
   platform::MsgBox(
       "There has been an error. Don't worry-- your progress has been saved. Just keep clicking "

@@ -129,7 +129,7 @@ void LoadForm::PrepareSavesFolder() {
   const std::string folder = core::SavesFolder();
   if (platform::DirExists(folder) && !platform::ListFiles(folder, "*").empty()) return;
   if (!platform::DirExists(folder)) platform::MakeDir(folder);
-  platform::WriteAllLines(folder + "/dir.txt", {"Saved Games Directory"});
+  platform::WriteAllLinesOrTell(folder + "/dir.txt", {"Saved Games Directory"});
 }
 
 void LoadForm::MakeNewGameFrame(int x, int y) {
@@ -229,7 +229,8 @@ void LoadForm::Command2_Click() {
     platform::MsgBox(kLettersOnly);
     return;
   }
-  if (platform::FileExists(*path)) {
+  // Anything of that name counts, a link too, even one that leads nowhere.
+  if (platform::NameTaken(*path)) {
     platform::MsgBox(
         "A saved game file with this name already exists. Please use a different name (first and "
         "last name together, for example...)");
@@ -242,7 +243,7 @@ void LoadForm::Command2_Click() {
     text1_->setFocus();
     return;
   }
-  platform::WriteAllLines(*path, {core::MakeSavePasswordLine(password)});
+  if (!platform::WriteAllLinesOrTell(*path, {core::MakeSavePasswordLine(password)})) return;
   // A new player's game has not been won, whatever an earlier player did.
   core::GameWon = false;
   core::PlaySoundEffect("magic");
@@ -268,9 +269,7 @@ void LoadForm::List1_Click() {
   }
   const std::optional<std::string> path = core::ListedSavePath(listedFiles_[row]);
   if (!path) platform::Fatal("The saved game \"" + listedFiles_[row] + "\" cannot be read.");
-  const std::vector<std::string> lines = platform::ReadAllLines(*path);
-  if (lines.empty()) platform::Fatal("The saved game \"" + *path + "\" has no first line.");
-  const core::SaveProgress p = core::CountProgress({lines.begin() + 1, lines.end()});
+  const core::SaveProgress p = core::CountProgress(core::ReadSavedGame(*path).levels);
   if (p.blanks < 2) {
     const core::ProgressText t = core::FormatProgress(p.done, levelTotal_);
     platform::SetLabelText(label6_, t.text);
@@ -295,8 +294,7 @@ void LoadForm::Command4_Click() {
   const std::optional<std::string> path = core::ListedSavePath(file);
   if (!path) platform::Fatal("The saved game \"" + file + "\" cannot be read.");
   if (RefusePasswordText({text4_})) return;
-  platform::TextReader reader(*path);
-  const std::string line1 = reader.ReadLine();
+  const std::string line1 = core::ReadSavedGame(*path).password;
   if (!core::SavePasswordMatches(line1, platform::TextOf(text4_))) {
     platform::MsgBox("The password you entered does not match the password for this game file...");
     return;

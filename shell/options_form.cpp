@@ -142,7 +142,9 @@ void OptionsForm::Command1_Click() {
   data_.SetList(core::kEffectsLine - 1, effects);
   data_.SetList(core::kSoundLine - 1, chkEffect_[4]->isChecked() ? "Sound" : "Sound Off");
   data_.SetList(core::kMusicLine - 1, chkEffect_[5]->isChecked() ? "Music" : "Music Off");
-  core::WriteSettings(data_.Items());
+  // Not written (the player has been told): the screen stays, to try again
+  // or to leave by its close box.
+  if (!core::WriteSettings(data_.Items())) return;
   platform::ShowScreen(TheTitle(), *this);
 }
 

@@ -70,6 +70,11 @@ void Title::Form_Load() {
   platform::Randomize();
 
   const std::string times = platform::AppPath("\\times.dat");
+  if (platform::IsLinked(times)) {
+    platform::MsgBox("The best-times file \"" + times +
+                     "\" is a link to another place. A new, empty one takes its place.");
+    platform::RemoveFile(times);
+  }
   if (!platform::FileExists(times))
     platform::WriteAllLines(times, std::vector<std::string>(kTimesLines));
 

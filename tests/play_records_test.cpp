@@ -9,6 +9,8 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "play/records.h"
+#include "platform/fatal.h"
+#include "tests/child_process.h"
 #include "tests/test_support.h"
 
 namespace zltest {
@@ -52,6 +54,7 @@ TEST_F(RecordsTest, SavedGameKeepsLineOneAndSortsUniqueNames) {
        "pw\r\n1-01 \r\n2-03\r\n"},
       {"names differing in case both stay", {"pw", "x-01", "X-01"}, "pw\r\n2-03\r\nx-01\r\nX-01\r\n"},
       {"blank lines go", {"pw", "", "  ", "1-01"}, "pw\r\n1-01\r\n2-03\r\n"},
+      {"an empty save: no password, no levels", {}, "\r\n2-03\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,6 +126,88 @@ TEST_F(RecordsTest, AnInvisibleScreenIsToldOnlyAfterBothFilesAreWritten) {
             "There has been an error. Don't worry-- your progress has been saved. Just keep "
             "clicking OK until this message goes away.");
   EXPECT_TRUE(platform::ProgramEnded());
+}
+
+// A save longer than any game can hold is read only up to its bound, and the
+// names are checked against each other through a set, not one by one.
+TEST_F(RecordsTest, AHugeSaveIsReadUpToItsBound) {
+  std::vector<std::string> lines{"pw"};
+  for (int i = 0; i < 10050; ++i) lines.push_back("z" + std::to_string(100000 + i));
+  platform::WriteAllLines(core::SaveFilePath, lines);
+  WriteTimes(std::vector<std::string>(1000));
+  EXPECT_TRUE(Record(10));
+  const std::vector<std::string> after = platform::ReadAllLines(core::SaveFilePath);
+  ASSERT_EQ(after.size(), 1 + 10000 + 1u);
+  EXPECT_EQ(after[1], "2-03");
+  EXPECT_EQ(after.back(), "z109999");
+}
+
+// Each write that cannot reach a full disk leaves its file as it was and is
+// named in a message; the game goes on.
+TEST_F(RecordsTest, AFullDiskKeepsBothOldFilesAndSaysSo) {
+  const std::vector<std::string> save{"pw", "1-01", "1-02", "1-03", "1-04", "1-05", "1-06", "1-07",
+                                      "1-08", "1-09", "1-10", "1-11", "1-12", "1-13", "1-14"};
+  platform::WriteAllLines(core::SaveFilePath, save);
+  std::vector<std::string> times(1000);
+  times[2] = "000050bob";
+  WriteTimes(times);
+  const std::string saveBefore = SaveBytes();
+  // The disk takes 64 bytes of a file and no more: neither rewrite fits.
+  const int code = RunInChild(
+      [&] {
+        if (!Record(12)) return 1;
+        if (Boxes().size() != 2) return 2;
+        if (Boxes()[0].find("times.dat") == std::string::npos) return 3;
+        if (Boxes()[1].find("ann.sav") == std::string::npos) return 4;
+        return 0;
+      },
+      64);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(SaveBytes(), saveBefore);
+  EXPECT_EQ(Times(), times);
+}
+
+// The best time is written before the save: whatever stops the record at the
+// save (a kill, a damaged save) keeps the time of the clear.
+TEST_F(RecordsTest, TheBestTimeIsKeptWhenTheSaveStopsTheRecord) {
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.path() + "/ann.sav";
+  platform::WriteAllLines(outside.toStdString(), {"pw"});
+  QFile::link(outside, QString::fromStdString(core::SaveFilePath));
+  WriteTimes(std::vector<std::string>(1000));
+  EXPECT_THROW(Record(12), platform::FatalError);
+  EXPECT_EQ(Times()[2], "000012ann");
+  EXPECT_EQ(platform::ReadFileBytes(outside.toStdString()), "pw\r\n") << "written through the link";
+}
+
+// A kill in the middle of the second write: the best time, written first, is
+// kept, and the save is whole (its old text).
+TEST_F(RecordsTest, AKillDuringTheSecondWriteKeepsTheBestTime) {
+  std::vector<std::string> save{"pw"};
+  for (int i = 0; i < 400; ++i) save.push_back("x-" + std::to_string(1000 + i));
+  platform::WriteAllLines(core::SaveFilePath, save);  // about 3,200 bytes
+  WriteTimes(std::vector<std::string>(1000));          // about 2,000 bytes
+  const std::string saveBefore = SaveBytes();
+  const int code = RunInChild([&] { return Record(12) ? 0 : 1; }, 2500, true);
+  EXPECT_EQ(code, 128 + SIGXFSZ) << "the record was not killed part-way";
+  EXPECT_EQ(Times()[2], "000012ann");
+  EXPECT_EQ(SaveBytes(), saveBefore);
+}
+
+// A best-times file that is a link is read and written through by nothing.
+TEST_F(RecordsTest, ALinkedTimesFileIsNotWrittenThrough) {
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.path() + "/times.dat";
+  platform::WriteAllLines(outside.toStdString(), std::vector<std::string>(1000));
+  QFile::link(outside, Dir() + "/times.dat");
+  platform::WriteAllLines(core::SaveFilePath, {"pw"});
+  try {
+    Record(12);
+    ADD_FAILURE() << "the record went through a linked times.dat";
+  } catch (const platform::FatalError& e) {
+    EXPECT_NE(std::string(e.what()).find("link"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(platform::ReadAllLines(outside.toStdString()), std::vector<std::string>(1000));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ceremony/story_form.h"
@@ -14,6 +15,7 @@
 #include "shell/load_form.h"
 #include "shell/title.h"
 #include "test_support.h"
+#include "tests/child_process.h"
 
 namespace {
 
@@ -100,6 +102,81 @@ TEST_F(LoadFormTest, EachRefusalShowsItsMessageAndStaysOnTheScreen) {
     EXPECT_TRUE(TheLoadForm().IsLoaded());
   }
   EXPECT_EQ(platform::ListFiles(Path("saved games"), "*.sav"), std::vector<std::string>{"anna.sav"});
+}
+
+// A link of the name, even one that leads nowhere, is a taken name: the new
+// game is refused and nothing is written through the link.
+TEST_F(LoadFormTest, ALinkCountsAsAnExistingSave) {
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.path() + "/eve.sav";
+  QFile::link(outside, Dir() + "/saved games/eve.sav");
+  Open(true);
+  TypeNewGame("Eve", "", "");
+  TheLoadForm().Command2_Click();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{
+                         "A saved game file with this name already exists. Please use a different "
+                         "name (first and last name together, for example...)"});
+  EXPECT_FALSE(QFileInfo::exists(outside));
+  EXPECT_TRUE(TheLoadForm().IsLoaded());
+}
+
+// A saves folder that is a link to a folder elsewhere is never written
+// through: the player is told, and the screen stays.
+TEST_F(LoadFormTest, ALinkedSavesFolderIsNotWrittenThrough) {
+  QTemporaryDir elsewhere;
+  QDir(Dir() + "/saved games").removeRecursively();
+  QFile::link(elsewhere.path(), Dir() + "/saved games");
+  Open(true);
+  TypeNewGame("Zoe", "", "");
+  TheLoadForm().Command2_Click();
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_NE(Boxes()[0].find("dir.txt"), std::string::npos) << Boxes()[0];
+  EXPECT_NE(Boxes()[1].find("zoe.sav"), std::string::npos) << Boxes()[1];
+  EXPECT_TRUE(TheLoadForm().IsLoaded());
+  EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
+// A new game on a full disk writes no empty save: the player is told, and
+// the screen stays.
+TEST_F(LoadFormTest, ANewGameThatCannotBeWrittenSaysSoAndStays) {
+  Open(true);
+  TypeNewGame("Zoe", "secret", "secret");
+  const int code = zltest::RunInChild(
+      [&] {
+        TheLoadForm().Command2_Click();
+        if (Boxes().size() != 1 || Boxes()[0].find("zoe.sav") == std::string::npos) return 1;
+        if (!TheLoadForm().IsLoaded() || ceremony::TheStoryForm().IsLoaded()) return 2;
+        return 0;
+      },
+      20);
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(QFileInfo::exists(Dir() + "/saved games/zoe.sav"));
+}
+
+// Only names that could be typed as a new name are listed: a line break in a
+// file name would otherwise reach times.dat as a record of its own.
+TEST_F(LoadFormTest, OnlyTypeableSaveNamesAreListed) {
+  for (const char* file : {"ab\r\n000001zz.sav", "ann1.sav", "a b.sav", " anna.sav", ".sav",
+                           "abcdefghijklmnopqrstuv.sav", "anna.sav", "Ben.sav", "\xE9mile.sav",
+                           "abcdefghijklmnopqrstu.sav"})
+    WriteSave(file, {""});
+  Open(false);
+  std::vector<std::string> listed;
+  for (int i = 0; i < TheLoadForm().SaveList()->count(); ++i)
+    listed.push_back(platform::FromQt(TheLoadForm().SaveList()->item(i)->text()));
+  EXPECT_EQ(listed, (std::vector<std::string>{"abcdefghijklmnopqrstu", "anna", "Ben", "\xE9mile"}));
+}
+
+// An empty save (0 bytes) reads as no password and no cleared levels.
+TEST_F(LoadFormTest, AnEmptySaveIsContinuedWithNoPassword) {
+  WriteSave("kim.sav", {});
+  Open(false);
+  Pick("kim", "");
+  EXPECT_EQ(platform::FromQt(TheLoadForm().ProgressLabel()->text()),
+            "Game Progress: 0%\n(0 out of 25 completed.)");
+  TheLoadForm().Command4_Click();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
 }
 
 TEST_F(LoadFormTest, TypingANonLetterIsRefusedAndDropped) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include "core/audio.h"
 #include "core/password.h"
@@ -19,6 +20,7 @@
 #include "shell/password_form.h"
 #include "shell/title.h"
 #include "test_support.h"
+#include "tests/child_process.h"
 
 namespace {
 
@@ -127,6 +129,45 @@ TEST_F(OptionsTest, SaveAndCloseWritesLinesFiveToEightOnly) {
   EXPECT_EQ(platform::ReadAllLines(Path("zldata.dat")), want);
   EXPECT_TRUE(TheTitle().IsLoaded());
   EXPECT_FALSE(TheOptionsForm().IsLoaded());
+}
+
+// "Save and Close" on a full disk, and over a settings file that is a link:
+// the old file stays, a message names it, and the options stay open.
+TEST_F(OptionsTest, SaveAndCloseThatCannotWriteKeepsTheOldFileAndSaysSo) {
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.path() + "/outside.dat";
+  const std::vector<std::string> lines = {"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"};
+  struct Case {
+    const char* name;
+    rlim_t fileLimit;
+    bool link;
+  };
+  for (const Case& c : {Case{"a full disk", 10, false}, Case{"a link", RLIM_INFINITY, true}}) {
+    SCOPED_TRACE(c.name);
+    WriteSettings(lines);
+    EnterOptions("pw");
+    ASSERT_TRUE(TheOptionsForm().IsLoaded());
+    if (c.link) {  // put in place while the options are open
+      platform::WriteAllLines(outside.toStdString(), lines);
+      QFile::remove(Dir() + "/zldata.dat");
+      QFile::link(outside, Dir() + "/zldata.dat");
+    }
+    const std::string before = platform::ReadFileBytes(c.link ? outside.toStdString() : Path("zldata.dat"));
+    TheOptionsForm().Effect(0)->setChecked(false);
+    const int code = zltest::RunInChild(
+        [&] {
+          const size_t boxes = Boxes().size();
+          TheOptionsForm().Command1_Click();
+          if (Boxes().size() != boxes + 1) return 1;
+          if (Boxes().back().find("zldata.dat") == std::string::npos) return 2;
+          return TheOptionsForm().IsLoaded() ? 0 : 3;
+        },
+        c.fileLimit);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(platform::ReadFileBytes(c.link ? outside.toStdString() : Path("zldata.dat")), before);
+    TheOptionsForm().Unload();
+    QFile::remove(Dir() + "/zldata.dat");
+  }
 }
 
 TEST_F(OptionsTest, SpeedLineOfOneStaysAsRead) {

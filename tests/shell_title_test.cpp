@@ -1,6 +1,8 @@
 // The title screen: start-up, the settings it reads, the menu entries, its
 // menus and the ways it ends the program.
 #include <QMenuBar>
+#include <QTemporaryDir>
+#include <functional>
 #include <QTest>
 
 #include "core/settings.h"
@@ -51,15 +53,54 @@ TEST_F(TitleTest, LaterStartsLeaveExistingFilesAlone) {
   EXPECT_EQ(platform::ReadFileBytes(Path("zldata.dat")), settings);
 }
 
-TEST_F(TitleTest, SettingsFileOfSevenLinesStopsTheProgramWithAClearMessage) {
-  WriteSettings({"a", "b", "c", "marigold", "4", "Sound", "YYYYYYY"});
-  try {
+// A damaged settings file (what a full disk or a kill could once leave) no
+// longer stops the game at every start: it is restored with a message.
+TEST_F(TitleTest, DamagedSettingsAreRestoredFromTheShippedCopyWithAMessage) {
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.path() + "/outside.txt";
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"seven lines", [&] { WriteSettings({"a", "b", "c", "marigold", "4", "Sound", "YYYYYYY"}); }},
+      {"an empty file", [&] { WriteSettings({}); }},
+      {"larger than any settings file",
+       [&] { WriteSettings(std::vector<std::string>(20000, "0123456789")); }},
+      {"a link to a file elsewhere",
+       [&] {
+         platform::WriteAllLines(outside.toStdString(), {"1", "2", "3", "x", "4", "Sound", "YYYYYYY", "Music"});
+         QFile::link(outside, Dir() + "/zldata.dat");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(Dir() + "/zldata.dat");
+    c.damage();
+    const size_t before = Boxes().size();
     TheTitle().Show();
-    FAIL() << "the title started on a short settings file";
-  } catch (const platform::FatalError& e) {
-    EXPECT_NE(std::string(e.what()).find("zldata.dat"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("eight"), std::string::npos) << e.what();
+    ASSERT_EQ(Boxes().size(), before + 1);
+    EXPECT_NE(Boxes().back().find("zldata.dat"), std::string::npos) << Boxes().back();
+    EXPECT_FALSE(QFileInfo(Dir() + "/zldata.dat").isSymLink());
+    EXPECT_EQ(platform::ReadFileBytes(Path("zldata.dat")), platform::ReadFileBytes(Path("zldata.new")));
+    TheTitle().Unload();
   }
+  EXPECT_EQ(platform::ReadAllLines(outside.toStdString()).at(3), "x") << "the link was written through";
+}
+
+// A best-times file that is a link is replaced by a fresh one, never
+// written through.
+TEST_F(TitleTest, ALinkedBestTimesFileIsReplacedNotFollowed) {
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.path() + "/outside.txt";
+  platform::WriteAllLines(outside.toStdString(), {"keep me"});
+  QFile::link(outside, Dir() + "/times.dat");
+  TheTitle().Show();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find("times.dat"), std::string::npos) << Boxes()[0];
+  EXPECT_FALSE(QFileInfo(Dir() + "/times.dat").isSymLink());
+  EXPECT_EQ(platform::ReadAllLines(Path("times.dat")).size(), 1000u);
+  EXPECT_EQ(platform::ReadFileBytes(outside.toStdString()), "keep me\r\n");
 }
 
 TEST_F(TitleTest, NoSettingsAndNoShippedCopyStopsTheProgram) {

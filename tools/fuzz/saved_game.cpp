@@ -1,0 +1,30 @@
+// Saved games: the list's name rule, the progress summary, the password
+// check, and the record a cleared level writes into the save.
+#include "core/saved_game.h"
+#include "core/shared_state.h"
+#include "platform/fatal.h"
+#include "platform/stringlist.h"
+#include "play/records.h"
+#include "tools/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  zlfuzz::Prepare();
+  core::SaveFilePath = zlfuzz::Put("saved games/ann.sav", data, size);
+  zlfuzz::Put("times.dat", std::string(2000, '\n'));
+  core::PlayerName = "ann";
+  core::LevelName = "1-01";
+  core::TimesIndex = 3;
+  try {
+    const core::SavedGameLines save = core::ReadSavedGame(core::SaveFilePath);
+    core::SavePasswordMatches(save.password, "moon");
+    const core::SaveProgress p = core::CountProgress(save.levels);
+    core::FormatProgress(p.done, 25);
+    platform::StringList sorted(true), plain(false);
+    play::RecordClearedLevel(true, sorted, plain, 42);
+    // The record keeps line 1 and adds the level.
+    const core::SavedGameLines after = core::ReadSavedGame(core::SaveFilePath);
+    if (after.password != save.password || after.levels.empty()) __builtin_trap();
+  } catch (const platform::FatalError&) {
+  }
+  return 0;
+}
