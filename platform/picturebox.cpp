@@ -1,7 +1,9 @@
 #include "platform/picturebox.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "platform/dispatch.h"
 #include "platform/keys.h"
@@ -16,12 +18,32 @@ PictureBox::PictureBox(QWidget* parent, int x, int y, int width, int height)
   show();
 }
 
-void PictureBox::Refresh() { update(); }
+void PictureBox::Refresh() { Refresh(0, 0, surface_.Width(), surface_.Height()); }
+
+void PictureBox::Refresh(int x, int y, int width, int height) {
+  const QImage& image = surface_.Image();
+  const QRect r = QRect(x, y, width, height) & image.rect();
+  if (front_.size() != image.size()) {
+    front_ = image.copy();
+    update();
+    return;
+  }
+  if (r.isEmpty()) return;
+  const size_t bytes = static_cast<size_t>(r.width()) * sizeof(QRgb);
+  for (int row = r.top(); row <= r.bottom(); ++row)
+    std::memcpy(reinterpret_cast<QRgb*>(front_.scanLine(row)) + r.left(),
+                reinterpret_cast<const QRgb*>(image.constScanLine(row)) + r.left(), bytes);
+  update(r);
+}
+
+const QImage& PictureBox::Shown() const { return front_.isNull() ? surface_.Image() : front_; }
 
 void PictureBox::Place(int x, int y, int width, int height) {
   setGeometry(x, y, width, height);
-  if (width != surface_.Width() || height != surface_.Height())
+  if (width != surface_.Width() || height != surface_.Height()) {
     surface_.Resize(width, height, kBlack);
+    front_ = QImage();
+  }
 }
 
 void PictureBox::LoadStretched(const std::string& path) {
@@ -31,9 +53,10 @@ void PictureBox::LoadStretched(const std::string& path) {
   Refresh();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.drawImage(0, 0, surface_.Image());
+  const QRect r = e->rect();
+  p.drawImage(r.topLeft(), Shown(), r);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {

@@ -124,12 +124,19 @@ void Surface::Point(int x, int y, Color c, int width) {
     SetPixel(x, y, c);
     return;
   }
-  QPainter p(&image_);
-  PreparePainter(p);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(ToQRgb(c)));
-  const double r = width / 2.0;
-  p.drawEllipse(QRectF(x - r + 0.5, y - r + 0.5, width, width));
+  // A round pen's dot, `width` pixels across: the pixels whose centres lie in
+  // the pen's circle, which is centred on (x, y) for odd widths and on the
+  // corner below and to the right of it for even ones.
+  const int lo = -(width - 1) / 2;
+  const double centre = lo + (width - 1) / 2.0;
+  const double r2 = width * width / 4.0;
+  for (int j = 0; j < width; ++j) {
+    const double dy = lo + j - centre;
+    for (int i = 0; i < width; ++i) {
+      const double dx = lo + i - centre;
+      if (dx * dx + dy * dy <= r2) SetPixel(x + lo + i, y + lo + j, c);
+    }
+  }
 }
 
 void Surface::Text(int x, int y, std::string_view text, const FontSpec& font, Color c) {

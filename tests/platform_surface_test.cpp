@@ -1,6 +1,8 @@
 // Drawing surfaces: the raster operations sprites are composed with.
 #include <gtest/gtest.h>
 
+#include <QRect>
+
 #include "platform/surface.h"
 
 namespace {
@@ -100,6 +102,40 @@ TEST(SurfaceTest, ColoursAreStoredBlueInTheHighByte) {
   EXPECT_EQ(qRed(s.Image().pixel(0, 0)), 255);
   EXPECT_EQ(qBlue(s.Image().pixel(0, 0)), 0);
   EXPECT_EQ(platform::RGB(1, 2, 3), 0x030201u);
+}
+
+}  // namespace
+
+namespace {
+
+// A point drawn with a round pen is a dot as many pixels across as the pen is
+// wide, whole in its middle row and column, and drawn over (x, y).
+TEST(SurfaceTest, APointWithAWidePenIsARoundDotThatWide) {
+  for (int w = 1; w <= 6; ++w) {
+    SCOPED_TRACE(w);
+    Surface s = Filled(20, 20, 0);
+    s.Point(10, 10, 0xFFFFFF, w);
+    QRect box;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x)
+        if (s.Pixel(x, y) == 0xFFFFFFu) box |= QRect(x, y, 1, 1);
+    EXPECT_EQ(box.width(), w);
+    EXPECT_EQ(box.height(), w);
+    EXPECT_TRUE(box.contains(10, 10));
+    const int midX = box.left() + (w - 1) / 2, midY = box.top() + (w - 1) / 2;
+    int row = 0, column = 0;
+    for (int i = 0; i < 20; ++i) {
+      row += s.Pixel(i, midY) == 0xFFFFFFu;
+      column += s.Pixel(midX, i) == 0xFFFFFFu;
+    }
+    EXPECT_EQ(row, w);
+    EXPECT_EQ(column, w);
+    // Round: the same seen from every side.
+    for (int y = 0; y < w; ++y)
+      for (int x = 0; x < w; ++x)
+        EXPECT_EQ(s.Pixel(box.left() + x, box.top() + y),
+                  s.Pixel(box.left() + y, box.top() + w - 1 - x));
+  }
 }
 
 }  // namespace
