@@ -15,18 +15,39 @@ namespace {
 
 constexpr QImage::Format kFormat = QImage::Format_RGB32;
 
-inline uint32_t Combine(uint32_t d, uint32_t s, uint32_t rop) {
+// One row of a raster operation; `in` and `out` never overlap.
+inline void CombineRow(QRgb* out, const QRgb* in, int n, uint32_t rop) {
   switch (rop) {
-    case SRCAND: return (d & s) | 0xFF000000u;
-    case SRCPAINT: return (d | s) | 0xFF000000u;
-    default: return s | 0xFF000000u;
+    case SRCAND:
+      for (int i = 0; i < n; ++i) out[i] = (out[i] & in[i]) | 0xFF000000u;
+      break;
+    case SRCPAINT:
+      for (int i = 0; i < n; ++i) out[i] = out[i] | in[i] | 0xFF000000u;
+      break;
+    default:
+      for (int i = 0; i < n; ++i) out[i] = in[i] | 0xFF000000u;
+      break;
   }
+}
+
+// One stretched row: destination pixel i takes source pixel in[columns[i]],
+// or is left alone where the column is -1.
+template <typename Op>
+inline void StretchRow(QRgb* out, const QRgb* in, const int* columns, int n, Op op) {
+  for (int i = 0; i < n; ++i)
+    if (columns[i] >= 0) out[i] = op(out[i], in[columns[i]]);
 }
 
 void PreparePainter(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+void WideLine(QPainter& p, int x1, int y1, int x2, int y2, Color c, int width, bool dotted) {
+  p.setPen(QPen(QColor(ToQRgb(c)), width, dotted ? Qt::DotLine : Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin));
+  p.drawLine(x1, y1, x2, y2);
 }
 
 }  // namespace
@@ -71,10 +92,7 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dott
   }
   QPainter p(&image_);
   PreparePainter(p);
-  QPen pen(QColor(ToQRgb(c)), width, dotted ? Qt::DotLine : Qt::SolidLine, Qt::RoundCap,
-           Qt::RoundJoin);
-  p.setPen(pen);
-  p.drawLine(x1, y1, x2, y2);
+  WideLine(p, x1, y1, x2, y2, c, width, dotted);
 }
 
 void Surface::Box(int x1, int y1, int x2, int y2, Color c, int width) {
@@ -103,20 +121,76 @@ void Surface::FillBox(int x1, int y1, int x2, int y2, Color c) {
   }
 }
 
+namespace {
+
+// The pixels a circle of one radius and pen covers, relative to its centre,
+// as the toolkit's painter draws it. Small circles are drawn by the thousand
+// (splashes, bubble specks, the zap, fireworks): each shape is rasterised
+// once and then stamped straight into the image.
+struct CircleKey {
+  int radius, width;
+  bool filled;
+  bool operator==(const CircleKey&) const = default;
+};
+struct Stamp {
+  CircleKey key;
+  std::vector<QPoint> pixels;
+};
+
+constexpr int kMaxStampRadius = 64;
+
+void PaintCircle(QPainter& p, int cx, int cy, const CircleKey& k, QRgb colour) {
+  p.setPen(QPen(QColor(colour), std::max(k.width, 1)));
+  p.setBrush(k.filled ? QBrush(QColor(colour)) : QBrush(Qt::NoBrush));
+  p.drawEllipse(QPoint(cx, cy), k.radius, k.radius);
+}
+
+const std::vector<QPoint>& CircleStamp(const CircleKey& key) {
+  static std::vector<Stamp> stamps;
+  for (const Stamp& s : stamps)
+    if (s.key == key) return s.pixels;
+  const int c = key.radius + key.width + 4;
+  QImage scratch(2 * c + 1, 2 * c + 1, kFormat);
+  scratch.fill(0xFF000000u);
+  {
+    QPainter p(&scratch);
+    PreparePainter(p);
+    PaintCircle(p, c, c, key, 0xFFFFFFFFu);
+  }
+  Stamp stamp{key, {}};
+  for (int y = 0; y < scratch.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    for (int x = 0; x < scratch.width(); ++x)
+      if (row[x] != 0xFF000000u) stamp.pixels.emplace_back(x - c, y - c);
+  }
+  stamps.push_back(std::move(stamp));
+  return stamps.back().pixels;
+}
+
+}  // namespace
+
+void Surface::DrawCircle(int cx, int cy, int radius, Color c, int width, bool filled) {
+  const CircleKey key{radius, std::max(width, 1), filled};
+  if (radius < 0 || radius > kMaxStampRadius || key.width > kMaxStampRadius) {
+    QPainter p(&image_);
+    PreparePainter(p);
+    PaintCircle(p, cx, cy, key, ToQRgb(c));
+    return;
+  }
+  const QRgb q = ToQRgb(c);
+  const int w = Width(), h = Height();
+  for (const QPoint& d : CircleStamp(key)) {
+    const int x = cx + d.x(), y = cy + d.y();
+    if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = q;
+  }
+}
+
 void Surface::Circle(int cx, int cy, int radius, Color c, int width) {
-  QPainter p(&image_);
-  PreparePainter(p);
-  p.setPen(QPen(QColor(ToQRgb(c)), std::max(width, 1)));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPoint(cx, cy), radius, radius);
+  DrawCircle(cx, cy, radius, c, width, false);
 }
 
 void Surface::FillCircle(int cx, int cy, int radius, Color c) {
-  QPainter p(&image_);
-  PreparePainter(p);
-  p.setPen(QPen(QColor(ToQRgb(c)), 1));
-  p.setBrush(QColor(ToQRgb(c)));
-  p.drawEllipse(QPoint(cx, cy), radius, radius);
+  DrawCircle(cx, cy, radius, c, 1, true);
 }
 
 void Surface::Point(int x, int y, Color c, int width) {
@@ -148,6 +222,22 @@ void Surface::Text(int x, int y, std::string_view text, const FontSpec& font, Co
   p.drawText(x, y + QFontMetrics(f).ascent(), ToQt(text));
 }
 
+LineBatch::LineBatch(Surface& surface) : surface_(surface) {}
+
+LineBatch::~LineBatch() = default;
+
+void LineBatch::Line(int x1, int y1, int x2, int y2, Color c, int width) {
+  if (width <= 1) {
+    surface_.Line(x1, y1, x2, y2, c, width);
+    return;
+  }
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&surface_.Image());
+    PreparePainter(*painter_);
+  }
+  WideLine(*painter_, x1, y1, x2, y2, c, width, false);
+}
+
 void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
             uint32_t rop) {
   // Clip against the source, then the destination.
@@ -160,18 +250,25 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
   if (w <= 0 || h <= 0) return;
   const QImage& s = src.Image();
   QImage& d = dst.Image();
-  for (int row = 0; row < h; ++row) {
-    const QRgb* in = reinterpret_cast<const QRgb*>(s.constScanLine(sy + row)) + sx;
-    QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(dy + row)) + dx;
-    if (rop == SRCCOPY && &src != &dst) {
-      std::memcpy(out, in, static_cast<size_t>(w) * sizeof(QRgb));
-    } else if (&src == &dst) {
-      // Overlapping copy within one surface: go through a row buffer.
-      std::vector<QRgb> tmp(in, in + w);
-      for (int i = 0; i < w; ++i) out[i] = Combine(out[i], tmp[i], rop);
-    } else {
-      for (int i = 0; i < w; ++i) out[i] = Combine(out[i], in[i], rop);
+  const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
+  if (&src != &dst) {
+    for (int row = 0; row < h; ++row) {
+      const QRgb* in = reinterpret_cast<const QRgb*>(s.constScanLine(sy + row)) + sx;
+      QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(dy + row)) + dx;
+      if (rop == SRCCOPY)
+        std::memcpy(out, in, bytes);
+      else
+        CombineRow(out, in, w, rop);
     }
+    return;
+  }
+  // Within one surface, row after row from the top; each row goes through a
+  // buffer, so that a row may overlap itself.
+  std::vector<QRgb> tmp(static_cast<size_t>(w));
+  for (int row = 0; row < h; ++row) {
+    QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(dy + row)) + dx;
+    std::memcpy(tmp.data(), reinterpret_cast<const QRgb*>(d.constScanLine(sy + row)) + sx, bytes);
+    CombineRow(out, tmp.data(), w, rop);
   }
 }
 
@@ -194,6 +291,17 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
   if (&src == &dst) { copy = src; from = &copy; }
   const QImage& s = from->Image();
   QImage& d = dst.Image();
+  // The destination columns that fall on both surfaces, and the source
+  // column of each, worked out once for the whole transfer.
+  const int first = std::max(0, -dx), last = std::min(dw, dst.Width() - dx);
+  if (first >= last) return;
+  thread_local std::vector<int> columns;
+  columns.resize(static_cast<size_t>(last - first));
+  for (int i = first; i < last; ++i) {
+    const int ii = flipX ? dw - 1 - i : i;
+    const int px = sx + static_cast<int>((2LL * ii + 1) * sw / (2LL * dw));
+    columns[static_cast<size_t>(i - first)] = px >= 0 && px < from->Width() ? px : -1;
+  }
   for (int j = 0; j < dh; ++j) {
     const int ty = dy + j;
     if (ty < 0 || ty >= dst.Height()) continue;
@@ -201,14 +309,20 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
     const int py = sy + static_cast<int>((2LL * jj + 1) * sh / (2LL * dh));
     if (py < 0 || py >= from->Height()) continue;
     const QRgb* in = reinterpret_cast<const QRgb*>(s.constScanLine(py));
-    QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(ty));
-    for (int i = 0; i < dw; ++i) {
-      const int tx = dx + i;
-      if (tx < 0 || tx >= dst.Width()) continue;
-      const int ii = flipX ? dw - 1 - i : i;
-      const int px = sx + static_cast<int>((2LL * ii + 1) * sw / (2LL * dw));
-      if (px < 0 || px >= from->Width()) continue;
-      out[tx] = Combine(out[tx], in[px], rop);
+    QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(ty)) + dx + first;
+    const int n = last - first;
+    switch (rop) {
+      case SRCAND:
+        StretchRow(out, in, columns.data(), n,
+                   [](QRgb a, QRgb b) { return (a & b) | 0xFF000000u; });
+        break;
+      case SRCPAINT:
+        StretchRow(out, in, columns.data(), n,
+                   [](QRgb a, QRgb b) { return a | b | 0xFF000000u; });
+        break;
+      default:
+        StretchRow(out, in, columns.data(), n, [](QRgb, QRgb b) { return b | 0xFF000000u; });
+        break;
     }
   }
 }

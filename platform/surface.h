@@ -4,11 +4,14 @@
 // Nothing is antialiased or smoothed; stretching is nearest-neighbour.
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/color.h"
 #include "platform/font.h"
+
+class QPainter;
 
 namespace platform {
 
@@ -48,7 +51,23 @@ class Surface {
   const QImage& Image() const { return image_; }
 
  private:
+  void DrawCircle(int cx, int cy, int radius, Color c, int width, bool filled);
   QImage image_;
+};
+
+// Many lines on one surface with one painter: the blasts and sparkles draw
+// hundreds a tick. Each line comes out exactly as Surface::Line draws it.
+class LineBatch {
+ public:
+  explicit LineBatch(Surface& surface);
+  ~LineBatch();
+  LineBatch(const LineBatch&) = delete;
+  LineBatch& operator=(const LineBatch&) = delete;
+  void Line(int x1, int y1, int x2, int y2, Color c, int width = 1);
+
+ private:
+  Surface& surface_;
+  std::unique_ptr<QPainter> painter_;
 };
 
 // Block transfers with a raster operation, clipped to both surfaces.

@@ -124,10 +124,11 @@ void GameForm::StepEffectPools() {
 
   // Crystal sparkles: a star of rays that thins away.
   if (LevelHasCrystals) {
+    platform::LineBatch rays(board);
     for (int s = 1; s <= 15; ++s) {
       if (!SparkleActive[s]) continue;
       for (int i = 1; i <= 8; ++i)
-        board.Line(SparkleCX[s], SparkleCY[s], SparkleX[s][i], SparkleY[s][i], kWhite,
+        rays.Line(SparkleCX[s], SparkleCY[s], SparkleX[s][i], SparkleY[s][i], kWhite,
                    SparkleWidth[s]);
       if (--SparkleWidth[s] < 1) SparkleActive[s] = 0;
     }
@@ -135,11 +136,12 @@ void GameForm::StepEffectPools() {
 
   // Blasts.
   if (LevelHasBombs) {
+    platform::LineBatch rays(board);
     for (int s = 1; s <= 150; ++s) {
       if (!BlastActive[s]) continue;
       DrawColour = static_cast<int32_t>(platform::Rnd() < 0.5 ? kRed : kOrange);
       for (int i = 1; i <= 8; ++i)
-        board.Line(BlastCX[s], BlastCY[s], BlastX[s][i], BlastY[s][i],
+        rays.Line(BlastCX[s], BlastCY[s], BlastX[s][i], BlastY[s][i],
                    static_cast<platform::Color>(DrawColour), BlastWidth[s]);
       for (int i = 1; i <= 8; ++i) {
         BlastX[s][i] += kCreepX[i];
