@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cstring>
+#include <utility>
 
 #include "platform/dispatch.h"
 #include "platform/keys.h"
@@ -21,19 +22,31 @@ PictureBox::PictureBox(QWidget* parent, int x, int y, int width, int height)
 void PictureBox::Refresh() { Refresh(0, 0, surface_.Width(), surface_.Height()); }
 
 void PictureBox::Refresh(int x, int y, int width, int height) {
-  const QImage& image = surface_.Image();
-  const QRect r = QRect(x, y, width, height) & image.rect();
+  Refresh(std::vector<QRect>{QRect(x, y, width, height)});
+}
+
+void PictureBox::Refresh(const std::vector<QRect>& rects) {
+  const QImage& image = std::as_const(surface_).Image();
   if (front_.size() != image.size()) {
     front_ = image.copy();
     update();
     return;
   }
-  if (r.isEmpty()) return;
-  const size_t bytes = static_cast<size_t>(r.width()) * sizeof(QRgb);
-  for (int row = r.top(); row <= r.bottom(); ++row)
-    std::memcpy(reinterpret_cast<QRgb*>(front_.scanLine(row)) + r.left(),
-                reinterpret_cast<const QRgb*>(image.constScanLine(row)) + r.left(), bytes);
-  update(r);
+  QRegion changed;
+  QRect bounds;
+  for (const QRect& rect : rects) {
+    const QRect r = rect & image.rect();
+    if (r.isEmpty()) continue;
+    const size_t bytes = static_cast<size_t>(r.width()) * sizeof(QRgb);
+    for (int row = r.top(); row <= r.bottom(); ++row)
+      std::memcpy(reinterpret_cast<QRgb*>(front_.scanLine(row)) + r.left(),
+                  reinterpret_cast<const QRgb*>(image.constScanLine(row)) + r.left(), bytes);
+    bounds |= r;
+    // Many small pieces repaint as the box around them.
+    if (rects.size() <= 48) changed += r;
+  }
+  if (rects.size() > 48 && !bounds.isEmpty()) update(bounds);
+  else if (!changed.isEmpty()) update(changed);
 }
 
 const QImage& PictureBox::Shown() const { return front_.isNull() ? surface_.Image() : front_; }

@@ -5,6 +5,7 @@
 // one. Also serves as a clickable image control.
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -21,6 +22,7 @@ class PictureBox : public QWidget {
   // Shows only this rectangle of the surface as it is now; the rest of the
   // box keeps what the earlier refreshes showed.
   void Refresh(int x, int y, int width, int height);
+  void Refresh(const std::vector<QRect>& rects);
   // What the screen shows of the box (the picture at the latest refreshes).
   const QImage& Shown() const;
   // Moves or resizes the box; a new size clears its picture.

@@ -52,16 +52,103 @@ void WideLine(QPainter& p, int x1, int y1, int x2, int y2, Color c, int width, b
 
 }  // namespace
 
+void Damage::Reset(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  columns_ = (width_ + kBlock - 1) / kBlock;
+  rows_ = (height_ + kBlock - 1) / kBlock;
+  blocks_.assign(static_cast<size_t>(columns_) * rows_, 0);
+  any_ = false;
+}
+
+void Damage::Mark(int x, int y, int width, int height) {
+  const int l = std::max(x, 0), t = std::max(y, 0);
+  const int r = std::min(x + width, width_), b = std::min(y + height, height_);
+  if (l >= r || t >= b) return;
+  any_ = true;
+  for (int row = t / kBlock; row <= (b - 1) / kBlock; ++row)
+    std::fill_n(blocks_.begin() + row * columns_ + l / kBlock, (r - 1) / kBlock - l / kBlock + 1,
+                uint8_t{1});
+}
+
+void Damage::MarkAll() { Mark(0, 0, width_, height_); }
+
+void Damage::Merge(const Damage& other, int dx, int dy) {
+  if (!other.any_) return;
+  if (dx == 0 && dy == 0 && other.columns_ == columns_ && other.rows_ == rows_) {
+    for (size_t i = 0; i < blocks_.size(); ++i) blocks_[i] |= other.blocks_[i];
+    any_ = true;
+    return;
+  }
+  for (const QRect& r : other.Rects()) Mark(r.x() + dx, r.y() + dy, r.width(), r.height());
+}
+
+void Damage::Clear() {
+  if (!any_) return;
+  std::fill(blocks_.begin(), blocks_.end(), uint8_t{0});
+  any_ = false;
+}
+
+std::vector<QRect> Damage::Rects() const {
+  std::vector<QRect> rects;
+  if (!any_) return rects;
+  for (int row = 0; row < rows_; ++row) {
+    const uint8_t* b = blocks_.data() + row * columns_;
+    for (int c = 0; c < columns_;) {
+      if (!b[c]) { ++c; continue; }
+      const int start = c;
+      while (c < columns_ && b[c]) ++c;
+      const QRect r = QRect(start * kBlock, row * kBlock, (c - start) * kBlock, kBlock) &
+                      QRect(0, 0, width_, height_);
+      // A run just below one of the same columns extends it downwards.
+      if (!rects.empty() && rects.back().left() == r.left() && rects.back().right() == r.right() &&
+          rects.back().bottom() + 1 == r.top())
+        rects.back().setBottom(r.bottom());
+      else
+        rects.push_back(r);
+    }
+  }
+  return rects;
+}
+
 Surface::Surface(int width, int height, Color fill) { Resize(width, height, fill); }
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this == &other) return *this;
+  image_ = other.image_;
+  if (tracking_) { damage_.Reset(Width(), Height()); damage_.MarkAll(); }
+  return *this;
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  image_ = std::move(other.image_);
+  if (tracking_) { damage_.Reset(Width(), Height()); damage_.MarkAll(); }
+  return *this;
+}
+
+void Surface::TrackDamage() {
+  if (tracking_) return;
+  tracking_ = true;
+  damage_.Reset(Width(), Height());
+  damage_.MarkAll();
+}
+
+Damage Surface::TakeDamage() {
+  Damage taken = damage_;
+  damage_.Clear();
+  return taken;
+}
 
 Surface::Surface(QImage image) : image_(image.convertToFormat(kFormat)) {}
 
 void Surface::Resize(int width, int height, Color fill) {
   image_ = QImage(std::max(width, 0), std::max(height, 0), kFormat);
+  if (tracking_) damage_.Reset(Width(), Height());
   Clear(fill);
 }
 
 void Surface::Clear(Color fill) {
+  Damaged(0, 0, Width(), Height());
   if (!image_.isNull()) image_.fill(ToQRgb(fill));
 }
 
@@ -72,6 +159,7 @@ Color Surface::Pixel(int x, int y) const {
 
 void Surface::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  Damaged(x, y, 1, 1);
   reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToQRgb(c);
 }
 
@@ -90,6 +178,8 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dott
     }
     return;
   }
+  Damaged(std::min(x1, x2) - width, std::min(y1, y2) - width, std::abs(x2 - x1) + 2 * width + 1,
+          std::abs(y2 - y1) + 2 * width + 1);
   QPainter p(&image_);
   PreparePainter(p);
   WideLine(p, x1, y1, x2, y2, c, width, dotted);
@@ -103,6 +193,8 @@ void Surface::Box(int x1, int y1, int x2, int y2, Color c, int width) {
     for (int y = t; y <= b; ++y) { SetPixel(l, y, c); SetPixel(r, y, c); }
     return;
   }
+  Damaged(std::min(x1, x2) - width, std::min(y1, y2) - width, std::abs(x2 - x1) + 2 * width + 1,
+          std::abs(y2 - y1) + 2 * width + 1);
   QPainter p(&image_);
   PreparePainter(p);
   p.setPen(QPen(QColor(ToQRgb(c)), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -115,6 +207,7 @@ void Surface::FillBox(int x1, int y1, int x2, int y2, Color c) {
   const int l = std::max(std::min(x1, x2), 0), r = std::min(std::max(x1, x2), Width() - 1);
   const int t = std::max(std::min(y1, y2), 0), b = std::min(std::max(y1, y2), Height() - 1);
   const QRgb q = ToQRgb(c);
+  Damaged(l, t, r - l + 1, b - t + 1);
   for (int y = t; y <= b; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
     std::fill(row + l, row + r + 1, q);
@@ -171,6 +264,8 @@ const std::vector<QPoint>& CircleStamp(const CircleKey& key) {
 
 void Surface::DrawCircle(int cx, int cy, int radius, Color c, int width, bool filled) {
   const CircleKey key{radius, std::max(width, 1), filled};
+  const int reach = std::abs(radius) + key.width + 1;
+  Damaged(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1);
   if (radius < 0 || radius > kMaxStampRadius || key.width > kMaxStampRadius) {
     QPainter p(&image_);
     PreparePainter(p);
@@ -214,6 +309,7 @@ void Surface::Point(int x, int y, Color c, int width) {
 }
 
 void Surface::Text(int x, int y, std::string_view text, const FontSpec& font, Color c) {
+  Damaged(0, 0, Width(), Height());
   QPainter p(&image_);
   PreparePainter(p);
   const QFont f = MakeFont(font);
@@ -231,8 +327,10 @@ void LineBatch::Line(int x1, int y1, int x2, int y2, Color c, int width) {
     surface_.Line(x1, y1, x2, y2, c, width);
     return;
   }
+  surface_.Damaged(std::min(x1, x2) - width, std::min(y1, y2) - width,
+                   std::abs(x2 - x1) + 2 * width + 1, std::abs(y2 - y1) + 2 * width + 1);
   if (!painter_) {
-    painter_ = std::make_unique<QPainter>(&surface_.Image());
+    painter_ = std::make_unique<QPainter>(&surface_.image_);
     PreparePainter(*painter_);
   }
   WideLine(*painter_, x1, y1, x2, y2, c, width, false);
@@ -248,8 +346,9 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
   w = std::min({w, src.Width() - sx, dst.Width() - dx});
   h = std::min({h, src.Height() - sy, dst.Height() - dy});
   if (w <= 0 || h <= 0) return;
+  dst.Damaged(dx, dy, w, h);
   const QImage& s = src.Image();
-  QImage& d = dst.Image();
+  QImage& d = dst.image_;
   const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
   if (&src != &dst) {
     for (int row = 0; row < h; ++row) {
@@ -290,11 +389,12 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
   Surface copy;
   if (&src == &dst) { copy = src; from = &copy; }
   const QImage& s = from->Image();
-  QImage& d = dst.Image();
+  QImage& d = dst.image_;
   // The destination columns that fall on both surfaces, and the source
   // column of each, worked out once for the whole transfer.
   const int first = std::max(0, -dx), last = std::min(dw, dst.Width() - dx);
   if (first >= last) return;
+  dst.Damaged(dx + first, dy, last - first, dh);
   thread_local std::vector<int> columns;
   columns.resize(static_cast<size_t>(last - first));
   for (int i = first; i < last; ++i) {
