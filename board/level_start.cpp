@@ -72,10 +72,10 @@ void GameForm::StartLevel() {
 
   // 8. The board and the item layers, empty.
   GameBox->Picture().Clear(platform::kBlack);
-  ItemHold = platform::Surface(BoardWidth, BoardHeight, kWindowColour);
-  MaskHold = platform::Surface(BoardWidth, BoardHeight, kWindowColour);
-  MovObjHold = platform::Surface(100 * T, T, kWindowColour);
-  MovObjMask = platform::Surface(100 * T, T, kWindowColour);
+  ItemHold.Resize(BoardWidth, BoardHeight, kWindowColour);
+  MaskHold.Resize(BoardWidth, BoardHeight, kWindowColour);
+  MovObjHold.Resize(100 * T, T, kWindowColour);
+  MovObjMask.Resize(100 * T, T, kWindowColour);
 
   // 9-11. The floor pictures, and the remix on a remix tower.
   BuildFloorStrip();

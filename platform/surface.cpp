@@ -1,10 +1,13 @@
 #include "platform/surface.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/fatal.h"
@@ -142,7 +145,13 @@ Damage Surface::TakeDamage() {
 Surface::Surface(QImage image) : image_(image.convertToFormat(kFormat)) {}
 
 void Surface::Resize(int width, int height, Color fill) {
-  image_ = QImage(std::max(width, 0), std::max(height, 0), kFormat);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == Width() && height == Height() && !image_.isNull()) {
+    Clear(fill);  // the same size: the picture is reused
+    return;
+  }
+  image_ = QImage(width, height, kFormat);
   if (tracking_) damage_.Reset(Width(), Height());
   Clear(fill);
 }
@@ -434,10 +443,30 @@ void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& picture
 }
 
 Surface LoadPicture(const std::string& path) {
+  // Decoded pictures are kept for the run, by path; a file that has changed
+  // or gone since is read again.
+  struct Kept {
+    QDateTime modified;
+    qint64 size = 0;
+    Surface picture;
+  };
+  static std::map<std::string, Kept> kept;
+  const QString file = ToQtPath(path);
+  const QFileInfo info(file);
+  if (info.exists()) {
+    const auto it = kept.find(path);
+    if (it != kept.end() && it->second.modified == info.lastModified() &&
+        it->second.size == info.size())
+      return it->second.picture;
+  }
   QImage image;
-  if (!image.load(ToQtPath(path)))
+  if (!image.load(file)) {
+    kept.erase(path);
     Fatal("Unable to load the picture " + path + ".");
-  return Surface(image);
+  }
+  Surface picture(image);
+  kept[path] = Kept{info.lastModified(), info.size(), picture};
+  return picture;
 }
 
 }  // namespace platform
