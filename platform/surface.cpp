@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/fatal.h"
@@ -17,6 +19,7 @@ namespace platform {
 namespace {
 
 constexpr QImage::Format kFormat = QImage::Format_RGB32;
+using PixelRun = Surface::PixelRun;
 
 // One row of a raster operation; `in` and `out` never overlap.
 inline void CombineRow(QRgb* out, const QRgb* in, int n, uint32_t rop) {
@@ -51,6 +54,52 @@ void WideLine(QPainter& p, int x1, int y1, int x2, int y2, Color c, int width, b
   p.setPen(QPen(QColor(ToQRgb(c)), width, dotted ? Qt::DotLine : Qt::SolidLine, Qt::RoundCap,
                 Qt::RoundJoin));
   p.drawLine(x1, y1, x2, y2);
+}
+
+// Small shapes are drawn by the thousand a tick (splashes, bubble specks,
+// blast rays, the zap, fireworks): each shape is rasterised once by the
+// toolkit's painter, as the pixels it covers relative to its anchor, and then
+// stamped straight into the image wherever it is drawn again.
+std::vector<PixelRun> PixelsDrawn(int width, int height, int ax, int ay,
+                                  const std::function<void(QPainter&)>& draw) {
+  QImage scratch(width, height, kFormat);
+  scratch.fill(0xFF000000u);
+  {
+    QPainter p(&scratch);
+    PreparePainter(p);
+    draw(p);
+  }
+  std::vector<PixelRun> runs;
+  for (int y = 0; y < height; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    for (int x = 0; x < width;) {
+      if (row[x] == 0xFF000000u) { ++x; continue; }
+      const int start = x;
+      while (x < width && row[x] != 0xFF000000u) ++x;
+      runs.push_back(PixelRun{start - ax, y - ay, x - start});
+    }
+  }
+  return runs;
+}
+
+constexpr int kMaxStampReach = 64;
+
+// A wide line from the anchor to (dx, dy), or null for one too long to keep.
+const std::vector<PixelRun>* LineStamp(int dx, int dy, int width) {
+  if (std::abs(dx) > 3 * kMaxStampReach || std::abs(dy) > 3 * kMaxStampReach ||
+      width > kMaxStampReach)
+    return nullptr;
+  static std::map<std::tuple<int, int, int>, std::vector<PixelRun>> stamps;
+  const auto key = std::make_tuple(dx, dy, width);
+  if (auto it = stamps.find(key); it != stamps.end()) return &it->second;
+  if (stamps.size() > 20000) stamps.clear();
+  const int m = width + 4;
+  const int ax = m + std::max(-dx, 0), ay = m + std::max(-dy, 0);
+  return &(stamps[key] = PixelsDrawn(std::abs(dx) + 2 * m + 1, std::abs(dy) + 2 * m + 1, ax, ay,
+                                     [&](QPainter& p) {
+                                       WideLine(p, ax, ay, ax + dx, ay + dy, 0xFFFFFF, width,
+                                                false);
+                                     }));
 }
 
 }  // namespace
@@ -189,6 +238,12 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dott
   }
   Damaged(std::min(x1, x2) - width, std::min(y1, y2) - width, std::abs(x2 - x1) + 2 * width + 1,
           std::abs(y2 - y1) + 2 * width + 1);
+  if (!dotted) {
+    if (const std::vector<PixelRun>* stamp = LineStamp(x2 - x1, y2 - y1, width)) {
+      StampPixels(*stamp, x1, y1, ToQRgb(c));
+      return;
+    }
+  }
   QPainter p(&image_);
   PreparePainter(p);
   WideLine(p, x1, y1, x2, y2, c, width, dotted);
@@ -236,10 +291,9 @@ struct CircleKey {
 };
 struct Stamp {
   CircleKey key;
-  std::vector<QPoint> pixels;
+  std::vector<PixelRun> pixels;
 };
 
-constexpr int kMaxStampRadius = 64;
 
 void PaintCircle(QPainter& p, int cx, int cy, const CircleKey& k, QRgb colour) {
   p.setPen(QPen(QColor(colour), std::max(k.width, 1)));
@@ -247,25 +301,14 @@ void PaintCircle(QPainter& p, int cx, int cy, const CircleKey& k, QRgb colour) {
   p.drawEllipse(QPoint(cx, cy), k.radius, k.radius);
 }
 
-const std::vector<QPoint>& CircleStamp(const CircleKey& key) {
+const std::vector<PixelRun>& CircleStamp(const CircleKey& key) {
   static std::vector<Stamp> stamps;
   for (const Stamp& s : stamps)
     if (s.key == key) return s.pixels;
   const int c = key.radius + key.width + 4;
-  QImage scratch(2 * c + 1, 2 * c + 1, kFormat);
-  scratch.fill(0xFF000000u);
-  {
-    QPainter p(&scratch);
-    PreparePainter(p);
-    PaintCircle(p, c, c, key, 0xFFFFFFFFu);
-  }
-  Stamp stamp{key, {}};
-  for (int y = 0; y < scratch.height(); ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-    for (int x = 0; x < scratch.width(); ++x)
-      if (row[x] != 0xFF000000u) stamp.pixels.emplace_back(x - c, y - c);
-  }
-  stamps.push_back(std::move(stamp));
+  stamps.push_back(Stamp{key, PixelsDrawn(2 * c + 1, 2 * c + 1, c, c, [&](QPainter& p) {
+                           PaintCircle(p, c, c, key, 0xFFFFFFFFu);
+                         })});
   return stamps.back().pixels;
 }
 
@@ -275,17 +318,26 @@ void Surface::DrawCircle(int cx, int cy, int radius, Color c, int width, bool fi
   const CircleKey key{radius, std::max(width, 1), filled};
   const int reach = std::abs(radius) + key.width + 1;
   Damaged(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1);
-  if (radius < 0 || radius > kMaxStampRadius || key.width > kMaxStampRadius) {
+  if (radius < 0 || radius > kMaxStampReach || key.width > kMaxStampReach) {
     QPainter p(&image_);
     PreparePainter(p);
     PaintCircle(p, cx, cy, key, ToQRgb(c));
     return;
   }
-  const QRgb q = ToQRgb(c);
+  StampPixels(CircleStamp(key), cx, cy, ToQRgb(c));
+}
+
+void Surface::StampPixels(const std::vector<PixelRun>& runs, int x, int y, QRgb colour) {
   const int w = Width(), h = Height();
-  for (const QPoint& d : CircleStamp(key)) {
-    const int x = cx + d.x(), y = cy + d.y();
-    if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = q;
+  if (runs.empty() || w == 0 || h == 0) return;
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (const PixelRun& r : runs) {
+    const int py = y + r.dy;
+    if (py < 0 || py >= h) continue;
+    const int l = std::max(x + r.dx, 0), e = std::min(x + r.dx + r.length, w);
+    if (l < e) std::fill(reinterpret_cast<QRgb*>(bits + py * stride) + l,
+                         reinterpret_cast<QRgb*>(bits + py * stride) + e, colour);
   }
 }
 
@@ -325,24 +377,6 @@ void Surface::Text(int x, int y, std::string_view text, const FontSpec& font, Co
   p.setFont(f);
   p.setPen(QColor(ToQRgb(c)));
   p.drawText(x, y + QFontMetrics(f).ascent(), ToQt(text));
-}
-
-LineBatch::LineBatch(Surface& surface) : surface_(surface) {}
-
-LineBatch::~LineBatch() = default;
-
-void LineBatch::Line(int x1, int y1, int x2, int y2, Color c, int width) {
-  if (width <= 1) {
-    surface_.Line(x1, y1, x2, y2, c, width);
-    return;
-  }
-  surface_.Damaged(std::min(x1, x2) - width, std::min(y1, y2) - width,
-                   std::abs(x2 - x1) + 2 * width + 1, std::abs(y2 - y1) + 2 * width + 1);
-  if (!painter_) {
-    painter_ = std::make_unique<QPainter>(&surface_.image_);
-    PreparePainter(*painter_);
-  }
-  WideLine(*painter_, x1, y1, x2, y2, c, width, false);
 }
 
 void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,

@@ -5,15 +5,12 @@
 #include <QImage>
 #include <QRect>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/color.h"
 #include "platform/font.h"
-
-class QPainter;
 
 namespace platform {
 
@@ -91,8 +88,12 @@ class Surface {
   }
   const QImage& Image() const { return image_; }
 
+  // A row of pixels that a stamped shape covers, from its anchor.
+  struct PixelRun {
+    int dx, dy, length;
+  };
+
  private:
-  friend class LineBatch;
   friend void BitBlt(Surface&, int, int, int, int, const Surface&, int, int, uint32_t);
   friend void StretchBlt(Surface&, int, int, int, int, const Surface&, int, int, int, int,
                          uint32_t);
@@ -100,24 +101,10 @@ class Surface {
     if (tracking_) damage_.Mark(x, y, width, height);
   }
   void DrawCircle(int cx, int cy, int radius, Color c, int width, bool filled);
+  void StampPixels(const std::vector<PixelRun>& runs, int x, int y, QRgb colour);
   QImage image_;
   bool tracking_ = false;
   Damage damage_;
-};
-
-// Many lines on one surface with one painter: the blasts and sparkles draw
-// hundreds a tick. Each line comes out exactly as Surface::Line draws it.
-class LineBatch {
- public:
-  explicit LineBatch(Surface& surface);
-  ~LineBatch();
-  LineBatch(const LineBatch&) = delete;
-  LineBatch& operator=(const LineBatch&) = delete;
-  void Line(int x1, int y1, int x2, int y2, Color c, int width = 1);
-
- private:
-  Surface& surface_;
-  std::unique_ptr<QPainter> painter_;
 };
 
 // Block transfers with a raster operation, clipped to both surfaces.

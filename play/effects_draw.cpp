@@ -124,11 +124,10 @@ void GameForm::StepEffectPools() {
 
   // Crystal sparkles: a star of rays that thins away.
   if (LevelHasCrystals) {
-    platform::LineBatch rays(board);
     for (int s = 1; s <= 15; ++s) {
       if (!SparkleActive[s]) continue;
       for (int i = 1; i <= 8; ++i)
-        rays.Line(SparkleCX[s], SparkleCY[s], SparkleX[s][i], SparkleY[s][i], kWhite,
+        board.Line(SparkleCX[s], SparkleCY[s], SparkleX[s][i], SparkleY[s][i], kWhite,
                    SparkleWidth[s]);
       if (--SparkleWidth[s] < 1) SparkleActive[s] = 0;
     }
@@ -136,12 +135,11 @@ void GameForm::StepEffectPools() {
 
   // Blasts.
   if (LevelHasBombs) {
-    platform::LineBatch rays(board);
     for (int s = 1; s <= 150; ++s) {
       if (!BlastActive[s]) continue;
       DrawColour = static_cast<int32_t>(platform::Rnd() < 0.5 ? kRed : kOrange);
       for (int i = 1; i <= 8; ++i)
-        rays.Line(BlastCX[s], BlastCY[s], BlastX[s][i], BlastY[s][i],
+        board.Line(BlastCX[s], BlastCY[s], BlastX[s][i], BlastY[s][i],
                    static_cast<platform::Color>(DrawColour), BlastWidth[s]);
       for (int i = 1; i <= 8; ++i) {
         BlastX[s][i] += kCreepX[i];

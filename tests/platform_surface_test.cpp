@@ -105,9 +105,6 @@ TEST(SurfaceTest, ColoursAreStoredBlueInTheHighByte) {
   EXPECT_EQ(platform::RGB(1, 2, 3), 0x030201u);
 }
 
-}  // namespace
-
-namespace {
 
 // A point drawn with a round pen is a dot as many pixels across as the pen is
 // wide, whole in its middle row and column, and drawn over (x, y).
@@ -139,9 +136,6 @@ TEST(SurfaceTest, APointWithAWidePenIsARoundDotThatWide) {
   }
 }
 
-}  // namespace
-
-namespace {
 
 // Circles and wide lines drawn straight into the image come out exactly as
 // the toolkit's painter draws them, at the edges of the surface too.
@@ -172,18 +166,22 @@ TEST(SurfaceTest, SmallShapesMatchThePainterPixelForPixel) {
                       p.drawEllipse(at, r, r);
                     }).Image());
       }
-  // A batch of wide lines: the same as each line drawn on its own.
-  Surface one = blank, batch = blank;
-  {
-    platform::LineBatch lines(batch);
-    for (int i = 0; i < 24; ++i) {
-      const int w = 1 + i % 4;
-      one.Line(20, 15, (i * 7) % 45 - 2, (i * 11) % 34 - 2, 0x0080FF + i, w);
-      lines.Line(20, 15, (i * 7) % 45 - 2, (i * 11) % 34 - 2, 0x0080FF + i, w);
-    }
-  }
-  EXPECT_TRUE(one.Image() == batch.Image());
+  // Wide lines, short and long, in every direction.
+  for (int w = 2; w <= 9; ++w)
+    for (int i = 0; i < 24; ++i)
+      for (const QPoint from : {QPoint(70, 60), QPoint(3, 100), QPoint(130, 4)}) {
+        const QPoint to(from.x() + (i * 37) % 250 - 125, from.y() + (i * 53) % 230 - 115);
+        SCOPED_TRACE(testing::Message() << "pen " << w << " to " << to.x() << "," << to.y());
+        Surface line = blank;
+        line.Line(from.x(), from.y(), to.x(), to.y(), 0x0080FF, w);
+        EXPECT_TRUE(line.Image() == painted(blank, [&](QPainter& p) {
+                      p.setPen(QPen(QColor(0xFFFF8000u), w, Qt::SolidLine, Qt::RoundCap,
+                                    Qt::RoundJoin));
+                      p.drawLine(from, to);
+                    }).Image());
+      }
 }
+
 
 // The transfers, stretched or not, mirrored or not, within one surface or
 // between two, against a pixel-by-pixel reference.
