@@ -2,12 +2,13 @@
 # Zellora's one set-up script.
 #   bash build.sh play   install what is missing, build, and start the game
 #   bash build.sh test   install what is missing, build, and run every test
+#   bash build.sh bench  install what is missing, build and run the benchmark
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev libsdl2-mixer-dev
           libjpeg-dev libgtest-dev googletest timgm6mb-soundfont fonts-liberation
-          fontconfig)
+          fontconfig libbenchmark-dev)
 
 install_missing() {
   local missing=()
@@ -39,8 +40,15 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     cd build && ctest --output-on-failure -j"$(nproc)"
     ;;
+  bench)
+    install_missing
+    build
+    cmake --build build -j"$(nproc)" --target zl_bench
+    shift
+    exec build/bin/zl_bench "$@"
+    ;;
   *)
-    echo "usage: bash build.sh play|test" >&2
+    echo "usage: bash build.sh play|test|bench" >&2
     exit 2
     ;;
 esac

@@ -52,6 +52,7 @@ std::vector<QTimer*>& Drivers() {
 }
 QTimer* armedDriver = nullptr;
 int64_t armedFor = 0;
+int64_t wakeups = 0;
 
 QTimer* MakeDriver() {
   auto* driver = new QTimer();
@@ -59,6 +60,7 @@ QTimer* MakeDriver() {
   driver->setSingleShot(true);
   QObject::connect(driver, &QTimer::timeout, [driver] {
     if (armedDriver == driver) armedDriver = nullptr;
+    ++wakeups;
     RunDueTimers();
     ScheduleChanged();
   });
@@ -140,6 +142,8 @@ NestedTickDriver::NestedTickDriver() : timer_(virtualClock ? nullptr : MakeDrive
 NestedTickDriver::~NestedTickDriver() {
   if (timer_) DropDriver(static_cast<QTimer*>(timer_));
 }
+
+int64_t DriverWakeups() { return wakeups; }
 
 void StartTickDriver() {
   static QTimer* driver = nullptr;

@@ -54,4 +54,8 @@ class NestedTickDriver {
 // Starts the top-level driver for the running game (after QApplication exists).
 void StartTickDriver();
 
+// How often the drivers have woken the program for due ticks (a measure of
+// how quiet a still screen is).
+int64_t DriverWakeups();
+
 }  // namespace platform
