@@ -6,6 +6,7 @@
 #include "choice/choose_level.h"
 #include "core/codes.h"
 #include "core/shared_state.h"
+#include "platform/audio.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -234,6 +235,9 @@ void GameForm::StartLevel() {
   platform::StretchBlt(board, PlayerPixX, PlayerPixY, T, heroHeight, PlayerPic[1], sx, 0,
                        PlayerFrameWidth, PlayerPic[1].Height(), platform::SRCPAINT);
   GameBox->Refresh();
+
+  // The sounds are read, and the audio device opened, before play begins.
+  platform::PreloadWaves("\\sounds");
 
   // 21. Play begins.
   AnimTimer->SetInterval(50);
