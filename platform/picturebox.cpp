@@ -68,8 +68,7 @@ void PictureBox::LoadStretched(const std::string& path) {
 
 void PictureBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  const QRect r = e->rect();
-  p.drawImage(r.topLeft(), Shown(), r);
+  for (const QRect& r : e->region()) p.drawImage(r.topLeft(), Shown(), r);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
