@@ -2,6 +2,9 @@
 # Zellora's one set-up script.
 #   bash build.sh play   install what is missing, build, and start the game
 #   bash build.sh test   install what is missing, build, and run every test
+#   bash build.sh bench [ARGS]
+#                        install what is missing, build and run the benchmark
+#                        (ARGS go to Google Benchmark, e.g. --benchmark_filter=)
 #   bash build.sh fuzz [SECONDS]
 #                        build the fuzz targets with clang (AddressSanitizer and
 #                        UndefinedBehaviorSanitizer) and run each for SECONDS
@@ -16,11 +19,14 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev libsdl2-mixer-dev
           libjpeg-dev libgtest-dev googletest timgm6mb-soundfont fonts-liberation
-          fontconfig clang libclang-rt-14-dev)
+          fontconfig)
+# Only the commands that need them install these.
+BENCH_PACKAGES=(libbenchmark-dev)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -48,6 +54,13 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     cd build && ctest --output-on-failure -j"$(nproc)"
     ;;
+  bench)
+    install_missing "${BENCH_PACKAGES[@]}"
+    build
+    cmake --build build -j"$(nproc)" --target zl_bench
+    shift
+    exec build/bin/zl_bench "$@"
+    ;;
   soak)
     install_missing
     build
@@ -55,7 +68,7 @@ case "${1:-}" in
     build/bin/zl_soak --events "${2:-10000}" --seed "${SOAK_SEED:-1}"
     ;;
   fuzz)
-    install_missing
+    install_missing "${FUZZ_PACKAGES[@]}"
     build  # its program folder holds the shipped files that seed the fuzzers
     seconds="${2:-60}"
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZL_FUZZ=ON \
@@ -81,7 +94,7 @@ case "${1:-}" in
     fi
     ;;
   *)
-    echo "usage: bash build.sh play|test|fuzz [SECONDS]|soak [EVENTS]" >&2
+    echo "usage: bash build.sh play|test|bench [ARGS]|fuzz [SECONDS]|soak [EVENTS]" >&2
     exit 2
     ;;
 esac

@@ -6,6 +6,7 @@
 #include "choice/choose_level.h"
 #include "core/codes.h"
 #include "core/shared_state.h"
+#include "platform/audio.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -72,10 +73,10 @@ void GameForm::StartLevel() {
 
   // 8. The board and the item layers, empty.
   GameBox->Picture().Clear(platform::kBlack);
-  ItemHold = platform::Surface(BoardWidth, BoardHeight, kWindowColour);
-  MaskHold = platform::Surface(BoardWidth, BoardHeight, kWindowColour);
-  MovObjHold = platform::Surface(100 * T, T, kWindowColour);
-  MovObjMask = platform::Surface(100 * T, T, kWindowColour);
+  ItemHold.Resize(BoardWidth, BoardHeight, kWindowColour);
+  MaskHold.Resize(BoardWidth, BoardHeight, kWindowColour);
+  MovObjHold.Resize(100 * T, T, kWindowColour);
+  MovObjMask.Resize(100 * T, T, kWindowColour);
 
   // 9-11. The floor pictures, and the remix on a remix tower.
   BuildFloorStrip();
@@ -234,6 +235,9 @@ void GameForm::StartLevel() {
   platform::StretchBlt(board, PlayerPixX, PlayerPixY, T, heroHeight, PlayerPic[1], sx, 0,
                        PlayerFrameWidth, PlayerPic[1].Height(), platform::SRCPAINT);
   GameBox->Refresh();
+
+  // The sounds are read, and the audio device opened, before play begins.
+  platform::PreloadWaves("\\sounds");
 
   // 21. Play begins.
   AnimTimer->SetInterval(50);

@@ -123,11 +123,17 @@ void GameForm::Form_Load() {
   ScreenHold1 = platform::Surface(16 * T, 15 * T, kWindowColour);
   GameBox = new platform::PictureBox(Client(), BoardLeft, BoardTop, 16 * T, 15 * T);
   GameBox->onClick = [this] { GameBox_Click(); };
-  // The board's thin sunken border lies over the edge of its picture.
+  // The play loop restores and shows only what changed on the board.
+  ScreenHold1.TrackDamage();
+  GameBox->Picture().TrackDamage();
+  // The board's thin sunken border lies over the edge of its picture. It is
+  // only the ring itself, so that what changes inside the board does not
+  // repaint it.
   auto* border = new QFrame(GameBox);
   border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   border->setLineWidth(2);
   border->setGeometry(0, 0, 16 * T, 15 * T);
+  border->setMask(QRegion(0, 0, 16 * T, 15 * T) - QRegion(2, 2, 16 * T - 4, 15 * T - 4));
   border->setAttribute(Qt::WA_TransparentForMouseEvents);
   border->show();
 

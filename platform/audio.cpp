@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <cstdlib>
 #include <map>
@@ -176,6 +177,13 @@ void PlayWave(const std::string& path) {
   // Always channel 0: a new effect cuts off the one that is playing.
   Mix_HaltChannel(0);
   Mix_PlayChannel(0, chunk, 0);
+}
+
+void PreloadWaves(const std::string& folder) {
+  if (!DeviceReady()) return;
+  const QDir dir(ToQtPath(AppPath(folder)));
+  for (const QString& name : dir.entryList({"*.wav", "*.WAV"}, QDir::Files, QDir::Name))
+    Chunk(AppPath(folder + "\\" + name.toStdString()));
 }
 
 int MciSendString(const std::string& command) {

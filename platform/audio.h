@@ -17,6 +17,10 @@
 namespace platform {
 
 void PlayWave(const std::string& path);
+// Opens the audio device and reads every WAV of the program's `folder`
+// ("\\sounds") ahead of play, so that no effect waits for the device or its
+// file when it is first played.
+void PreloadWaves(const std::string& folder);
 
 // 0 when the command was carried out, non-zero otherwise (unknown command,
 // missing or unreadable file, no tune open, no audio device).

@@ -42,13 +42,39 @@ Timer* EarliestDue(int64_t by, const std::vector<Timer*>& skip = {}) {
   return best;
 }
 
+// The wall-clock drivers: one single-shot Qt timer per nesting level (a Qt
+// timer never fires again while its own handler is still running). Only the
+// innermost one is armed, for the next due tick, and none while no timer is
+// due, so a quiet screen does not wake the program at all.
+std::vector<QTimer*>& Drivers() {
+  static std::vector<QTimer*> drivers;
+  return drivers;
+}
+QTimer* armedDriver = nullptr;
+int64_t armedFor = 0;
+int64_t wakeups = 0;
+
 QTimer* MakeDriver() {
   auto* driver = new QTimer();
   driver->setTimerType(Qt::PreciseTimer);
-  driver->setInterval(1);
-  QObject::connect(driver, &QTimer::timeout, [] { RunDueTimers(); });
-  driver->start();
+  driver->setSingleShot(true);
+  QObject::connect(driver, &QTimer::timeout, [driver] {
+    if (armedDriver == driver) armedDriver = nullptr;
+    ++wakeups;
+    RunDueTimers();
+    ScheduleChanged();
+  });
+  Drivers().push_back(driver);
+  ScheduleChanged();
   return driver;
+}
+
+void DropDriver(QTimer* driver) {
+  auto& drivers = Drivers();
+  drivers.erase(std::remove(drivers.begin(), drivers.end(), driver), drivers.end());
+  if (armedDriver == driver) armedDriver = nullptr;
+  delete driver;
+  ScheduleChanged();
 }
 
 }  // namespace
@@ -93,9 +119,31 @@ void DoEvents() {
   }
 }
 
+void ScheduleChanged() {
+  if (virtualClock || Drivers().empty()) return;
+  QTimer* driver = Drivers().back();
+  const Timer* next = nullptr;
+  for (const Timer* t : TimerRegistry())
+    if (t->Armed() && (!next || t->NextDue() < next->NextDue())) next = t;
+  if (!next) {
+    if (armedDriver) armedDriver->stop();
+    armedDriver = nullptr;
+    return;
+  }
+  if (armedDriver == driver && armedFor == next->NextDue() && driver->isActive()) return;
+  if (armedDriver && armedDriver != driver) armedDriver->stop();
+  armedDriver = driver;
+  armedFor = next->NextDue();
+  driver->start(static_cast<int>(std::clamp<int64_t>(armedFor - NowMs(), 0, 1 << 30)));
+}
+
 NestedTickDriver::NestedTickDriver() : timer_(virtualClock ? nullptr : MakeDriver()) {}
 
-NestedTickDriver::~NestedTickDriver() { delete static_cast<QTimer*>(timer_); }
+NestedTickDriver::~NestedTickDriver() {
+  if (timer_) DropDriver(static_cast<QTimer*>(timer_));
+}
+
+int64_t DriverWakeups() { return wakeups; }
 
 void StartTickDriver() {
   static QTimer* driver = nullptr;

@@ -33,6 +33,10 @@ void DoEvents();
 // Runs every tick that is due by now. The event-loop drivers call this.
 void RunDueTimers();
 
+// Timers call this when they are switched on or off, re-armed or destroyed:
+// the driver wakes the program for the next due tick only.
+void ScheduleChanged();
+
 // While alive, keeps timer ticks flowing inside a nested event loop (a
 // message box, a modal window): a Qt timer never fires again while its own
 // handler is still running, so each nesting level gets its own driver.
@@ -49,5 +53,9 @@ class NestedTickDriver {
 
 // Starts the top-level driver for the running game (after QApplication exists).
 void StartTickDriver();
+
+// How often the drivers have woken the program for due ticks (a measure of
+// how quiet a still screen is).
+int64_t DriverWakeups();
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/picturebox.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
+#include <utility>
 
 #include "platform/dispatch.h"
 #include "platform/keys.h"
@@ -16,12 +19,44 @@ PictureBox::PictureBox(QWidget* parent, int x, int y, int width, int height)
   show();
 }
 
-void PictureBox::Refresh() { update(); }
+void PictureBox::Refresh() { Refresh(0, 0, surface_.Width(), surface_.Height()); }
+
+void PictureBox::Refresh(int x, int y, int width, int height) {
+  Refresh(std::vector<QRect>{QRect(x, y, width, height)});
+}
+
+void PictureBox::Refresh(const std::vector<QRect>& rects) {
+  const QImage& image = std::as_const(surface_).Image();
+  if (front_.size() != image.size()) {
+    front_ = image.copy();
+    update();
+    return;
+  }
+  QRegion changed;
+  QRect bounds;
+  for (const QRect& rect : rects) {
+    const QRect r = rect & image.rect();
+    if (r.isEmpty()) continue;
+    const size_t bytes = static_cast<size_t>(r.width()) * sizeof(QRgb);
+    for (int row = r.top(); row <= r.bottom(); ++row)
+      std::memcpy(reinterpret_cast<QRgb*>(front_.scanLine(row)) + r.left(),
+                  reinterpret_cast<const QRgb*>(image.constScanLine(row)) + r.left(), bytes);
+    bounds |= r;
+    // Many small pieces repaint as the box around them.
+    if (rects.size() <= 48) changed += r;
+  }
+  if (rects.size() > 48 && !bounds.isEmpty()) update(bounds);
+  else if (!changed.isEmpty()) update(changed);
+}
+
+const QImage& PictureBox::Shown() const { return front_.isNull() ? surface_.Image() : front_; }
 
 void PictureBox::Place(int x, int y, int width, int height) {
   setGeometry(x, y, width, height);
-  if (width != surface_.Width() || height != surface_.Height())
+  if (width != surface_.Width() || height != surface_.Height()) {
     surface_.Resize(width, height, kBlack);
+    front_ = QImage();
+  }
 }
 
 void PictureBox::LoadStretched(const std::string& path) {
@@ -31,9 +66,9 @@ void PictureBox::LoadStretched(const std::string& path) {
   Refresh();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.drawImage(0, 0, surface_.Image());
+  for (const QRect& r : e->region()) p.drawImage(r.topLeft(), Shown(), r);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {

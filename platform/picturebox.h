@@ -1,9 +1,11 @@
 #pragma once
 // A picture box: a control that shows a persistent drawing surface. Drawing
-// goes into Surface(); the screen sees it when the box is refreshed. Also
-// serves as a clickable image control.
+// goes into Picture(); the screen sees it when the box is refreshed, exactly as
+// it stood at the refresh: drawing after a refresh stays hidden until the next
+// one. Also serves as a clickable image control.
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -17,6 +19,12 @@ class PictureBox : public QWidget {
   const Surface& Picture() const { return surface_; }
   // Shows the surface's current picture on the screen.
   void Refresh();
+  // Shows only this rectangle of the surface as it is now; the rest of the
+  // box keeps what the earlier refreshes showed.
+  void Refresh(int x, int y, int width, int height);
+  void Refresh(const std::vector<QRect>& rects);
+  // What the screen shows of the box (the picture at the latest refreshes).
+  const QImage& Shown() const;
   // Moves or resizes the box; a new size clears its picture.
   void Place(int x, int y, int width, int height);
   // Loads a picture, stretched over the whole box.
@@ -34,6 +42,7 @@ class PictureBox : public QWidget {
 
  private:
   Surface surface_;
+  QImage front_;  // the picture as shown; null until the first refresh
 };
 
 }  // namespace platform

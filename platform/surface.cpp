@@ -1,10 +1,15 @@
 #include "platform/surface.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/fatal.h"
@@ -14,13 +19,29 @@ namespace platform {
 namespace {
 
 constexpr QImage::Format kFormat = QImage::Format_RGB32;
+using PixelRun = Surface::PixelRun;
 
-inline uint32_t Combine(uint32_t d, uint32_t s, uint32_t rop) {
+// One row of a raster operation; `in` and `out` never overlap.
+inline void CombineRow(QRgb* out, const QRgb* in, int n, uint32_t rop) {
   switch (rop) {
-    case SRCAND: return (d & s) | 0xFF000000u;
-    case SRCPAINT: return (d | s) | 0xFF000000u;
-    default: return s | 0xFF000000u;
+    case SRCAND:
+      for (int i = 0; i < n; ++i) out[i] = (out[i] & in[i]) | 0xFF000000u;
+      break;
+    case SRCPAINT:
+      for (int i = 0; i < n; ++i) out[i] = out[i] | in[i] | 0xFF000000u;
+      break;
+    default:
+      for (int i = 0; i < n; ++i) out[i] = in[i] | 0xFF000000u;
+      break;
   }
+}
+
+// One stretched row: destination pixel i takes source pixel in[columns[i]],
+// or is left alone where the column is -1.
+template <typename Op>
+inline void StretchRow(QRgb* out, const QRgb* in, const int* columns, int n, Op op) {
+  for (int i = 0; i < n; ++i)
+    if (columns[i] >= 0) out[i] = op(out[i], in[columns[i]]);
 }
 
 void PreparePainter(QPainter& p) {
@@ -29,18 +50,163 @@ void PreparePainter(QPainter& p) {
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+void WideLine(QPainter& p, int x1, int y1, int x2, int y2, Color c, int width, bool dotted) {
+  p.setPen(QPen(QColor(ToQRgb(c)), width, dotted ? Qt::DotLine : Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin));
+  p.drawLine(x1, y1, x2, y2);
+}
+
+// Small shapes are drawn by the thousand a tick (splashes, bubble specks,
+// blast rays, the zap, fireworks): each shape is rasterised once by the
+// toolkit's painter, as the pixels it covers relative to its anchor, and then
+// stamped straight into the image wherever it is drawn again.
+std::vector<PixelRun> PixelsDrawn(int width, int height, int ax, int ay,
+                                  const std::function<void(QPainter&)>& draw) {
+  QImage scratch(width, height, kFormat);
+  scratch.fill(0xFF000000u);
+  {
+    QPainter p(&scratch);
+    PreparePainter(p);
+    draw(p);
+  }
+  std::vector<PixelRun> runs;
+  for (int y = 0; y < height; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    for (int x = 0; x < width;) {
+      if (row[x] == 0xFF000000u) { ++x; continue; }
+      const int start = x;
+      while (x < width && row[x] != 0xFF000000u) ++x;
+      runs.push_back(PixelRun{start - ax, y - ay, x - start});
+    }
+  }
+  return runs;
+}
+
+constexpr int kMaxStampReach = 64;
+
+// A wide line from the anchor to (dx, dy), or null for one too long to keep.
+const std::vector<PixelRun>* LineStamp(int dx, int dy, int width) {
+  if (std::abs(dx) > 3 * kMaxStampReach || std::abs(dy) > 3 * kMaxStampReach ||
+      width > kMaxStampReach)
+    return nullptr;
+  static std::map<std::tuple<int, int, int>, std::vector<PixelRun>> stamps;
+  const auto key = std::make_tuple(dx, dy, width);
+  if (auto it = stamps.find(key); it != stamps.end()) return &it->second;
+  if (stamps.size() > 20000) stamps.clear();
+  const int m = width + 4;
+  const int ax = m + std::max(-dx, 0), ay = m + std::max(-dy, 0);
+  return &(stamps[key] = PixelsDrawn(std::abs(dx) + 2 * m + 1, std::abs(dy) + 2 * m + 1, ax, ay,
+                                     [&](QPainter& p) {
+                                       WideLine(p, ax, ay, ax + dx, ay + dy, 0xFFFFFF, width,
+                                                false);
+                                     }));
+}
+
 }  // namespace
 
+void Damage::Reset(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  columns_ = (width_ + kBlock - 1) / kBlock;
+  rows_ = (height_ + kBlock - 1) / kBlock;
+  blocks_.assign(static_cast<size_t>(columns_) * rows_, 0);
+  any_ = false;
+}
+
+void Damage::Mark(int x, int y, int width, int height) {
+  const int l = std::max(x, 0), t = std::max(y, 0);
+  const int r = std::min(x + width, width_), b = std::min(y + height, height_);
+  if (l >= r || t >= b) return;
+  any_ = true;
+  for (int row = t / kBlock; row <= (b - 1) / kBlock; ++row)
+    std::fill_n(blocks_.begin() + row * columns_ + l / kBlock, (r - 1) / kBlock - l / kBlock + 1,
+                uint8_t{1});
+}
+
+void Damage::MarkAll() { Mark(0, 0, width_, height_); }
+
+void Damage::Merge(const Damage& other, int dx, int dy) {
+  if (!other.any_) return;
+  if (dx == 0 && dy == 0 && other.columns_ == columns_ && other.rows_ == rows_) {
+    for (size_t i = 0; i < blocks_.size(); ++i) blocks_[i] |= other.blocks_[i];
+    any_ = true;
+    return;
+  }
+  for (const QRect& r : other.Rects()) Mark(r.x() + dx, r.y() + dy, r.width(), r.height());
+}
+
+void Damage::Clear() {
+  if (!any_) return;
+  std::fill(blocks_.begin(), blocks_.end(), uint8_t{0});
+  any_ = false;
+}
+
+std::vector<QRect> Damage::Rects() const {
+  std::vector<QRect> rects;
+  if (!any_) return rects;
+  for (int row = 0; row < rows_; ++row) {
+    const uint8_t* b = blocks_.data() + row * columns_;
+    for (int c = 0; c < columns_;) {
+      if (!b[c]) { ++c; continue; }
+      const int start = c;
+      while (c < columns_ && b[c]) ++c;
+      const QRect r = QRect(start * kBlock, row * kBlock, (c - start) * kBlock, kBlock) &
+                      QRect(0, 0, width_, height_);
+      // A run just below one of the same columns extends it downwards.
+      if (!rects.empty() && rects.back().left() == r.left() && rects.back().right() == r.right() &&
+          rects.back().bottom() + 1 == r.top())
+        rects.back().setBottom(r.bottom());
+      else
+        rects.push_back(r);
+    }
+  }
+  return rects;
+}
+
 Surface::Surface(int width, int height, Color fill) { Resize(width, height, fill); }
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this == &other) return *this;
+  image_ = other.image_;
+  if (tracking_) { damage_.Reset(Width(), Height()); damage_.MarkAll(); }
+  return *this;
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  image_ = std::move(other.image_);
+  if (tracking_) { damage_.Reset(Width(), Height()); damage_.MarkAll(); }
+  return *this;
+}
+
+void Surface::TrackDamage() {
+  if (tracking_) return;
+  tracking_ = true;
+  damage_.Reset(Width(), Height());
+  damage_.MarkAll();
+}
+
+Damage Surface::TakeDamage() {
+  Damage taken = damage_;
+  damage_.Clear();
+  return taken;
+}
 
 Surface::Surface(QImage image) : image_(image.convertToFormat(kFormat)) {}
 
 void Surface::Resize(int width, int height, Color fill) {
-  image_ = QImage(std::max(width, 0), std::max(height, 0), kFormat);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == Width() && height == Height() && !image_.isNull()) {
+    Clear(fill);  // the same size: the picture is reused
+    return;
+  }
+  image_ = QImage(width, height, kFormat);
+  if (tracking_) damage_.Reset(Width(), Height());
   Clear(fill);
 }
 
 void Surface::Clear(Color fill) {
+  Damaged(0, 0, Width(), Height());
   if (!image_.isNull()) image_.fill(ToQRgb(fill));
 }
 
@@ -51,6 +217,7 @@ Color Surface::Pixel(int x, int y) const {
 
 void Surface::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  Damaged(x, y, 1, 1);
   reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToQRgb(c);
 }
 
@@ -69,12 +236,17 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dott
     }
     return;
   }
+  Damaged(std::min(x1, x2) - width, std::min(y1, y2) - width, std::abs(x2 - x1) + 2 * width + 1,
+          std::abs(y2 - y1) + 2 * width + 1);
+  if (!dotted) {
+    if (const std::vector<PixelRun>* stamp = LineStamp(x2 - x1, y2 - y1, width)) {
+      StampPixels(*stamp, x1, y1, ToQRgb(c));
+      return;
+    }
+  }
   QPainter p(&image_);
   PreparePainter(p);
-  QPen pen(QColor(ToQRgb(c)), width, dotted ? Qt::DotLine : Qt::SolidLine, Qt::RoundCap,
-           Qt::RoundJoin);
-  p.setPen(pen);
-  p.drawLine(x1, y1, x2, y2);
+  WideLine(p, x1, y1, x2, y2, c, width, dotted);
 }
 
 void Surface::Box(int x1, int y1, int x2, int y2, Color c, int width) {
@@ -85,6 +257,8 @@ void Surface::Box(int x1, int y1, int x2, int y2, Color c, int width) {
     for (int y = t; y <= b; ++y) { SetPixel(l, y, c); SetPixel(r, y, c); }
     return;
   }
+  Damaged(std::min(x1, x2) - width, std::min(y1, y2) - width, std::abs(x2 - x1) + 2 * width + 1,
+          std::abs(y2 - y1) + 2 * width + 1);
   QPainter p(&image_);
   PreparePainter(p);
   p.setPen(QPen(QColor(ToQRgb(c)), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -97,26 +271,82 @@ void Surface::FillBox(int x1, int y1, int x2, int y2, Color c) {
   const int l = std::max(std::min(x1, x2), 0), r = std::min(std::max(x1, x2), Width() - 1);
   const int t = std::max(std::min(y1, y2), 0), b = std::min(std::max(y1, y2), Height() - 1);
   const QRgb q = ToQRgb(c);
+  Damaged(l, t, r - l + 1, b - t + 1);
   for (int y = t; y <= b; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
     std::fill(row + l, row + r + 1, q);
   }
 }
 
+namespace {
+
+// The pixels a circle of one radius and pen covers, relative to its centre,
+// as the toolkit's painter draws it. Small circles are drawn by the thousand
+// (splashes, bubble specks, the zap, fireworks): each shape is rasterised
+// once and then stamped straight into the image.
+struct CircleKey {
+  int radius, width;
+  bool filled;
+  bool operator==(const CircleKey&) const = default;
+};
+struct Stamp {
+  CircleKey key;
+  std::vector<PixelRun> pixels;
+};
+
+
+void PaintCircle(QPainter& p, int cx, int cy, const CircleKey& k, QRgb colour) {
+  p.setPen(QPen(QColor(colour), std::max(k.width, 1)));
+  p.setBrush(k.filled ? QBrush(QColor(colour)) : QBrush(Qt::NoBrush));
+  p.drawEllipse(QPoint(cx, cy), k.radius, k.radius);
+}
+
+const std::vector<PixelRun>& CircleStamp(const CircleKey& key) {
+  static std::vector<Stamp> stamps;
+  for (const Stamp& s : stamps)
+    if (s.key == key) return s.pixels;
+  const int c = key.radius + key.width + 4;
+  stamps.push_back(Stamp{key, PixelsDrawn(2 * c + 1, 2 * c + 1, c, c, [&](QPainter& p) {
+                           PaintCircle(p, c, c, key, 0xFFFFFFFFu);
+                         })});
+  return stamps.back().pixels;
+}
+
+}  // namespace
+
+void Surface::DrawCircle(int cx, int cy, int radius, Color c, int width, bool filled) {
+  const CircleKey key{radius, std::max(width, 1), filled};
+  const int reach = std::abs(radius) + key.width + 1;
+  Damaged(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1);
+  if (radius < 0 || radius > kMaxStampReach || key.width > kMaxStampReach) {
+    QPainter p(&image_);
+    PreparePainter(p);
+    PaintCircle(p, cx, cy, key, ToQRgb(c));
+    return;
+  }
+  StampPixels(CircleStamp(key), cx, cy, ToQRgb(c));
+}
+
+void Surface::StampPixels(const std::vector<PixelRun>& runs, int x, int y, QRgb colour) {
+  const int w = Width(), h = Height();
+  if (runs.empty() || w == 0 || h == 0) return;
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (const PixelRun& r : runs) {
+    const int py = y + r.dy;
+    if (py < 0 || py >= h) continue;
+    const int l = std::max(x + r.dx, 0), e = std::min(x + r.dx + r.length, w);
+    if (l < e) std::fill(reinterpret_cast<QRgb*>(bits + py * stride) + l,
+                         reinterpret_cast<QRgb*>(bits + py * stride) + e, colour);
+  }
+}
+
 void Surface::Circle(int cx, int cy, int radius, Color c, int width) {
-  QPainter p(&image_);
-  PreparePainter(p);
-  p.setPen(QPen(QColor(ToQRgb(c)), std::max(width, 1)));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPoint(cx, cy), radius, radius);
+  DrawCircle(cx, cy, radius, c, width, false);
 }
 
 void Surface::FillCircle(int cx, int cy, int radius, Color c) {
-  QPainter p(&image_);
-  PreparePainter(p);
-  p.setPen(QPen(QColor(ToQRgb(c)), 1));
-  p.setBrush(QColor(ToQRgb(c)));
-  p.drawEllipse(QPoint(cx, cy), radius, radius);
+  DrawCircle(cx, cy, radius, c, 1, true);
 }
 
 void Surface::Point(int x, int y, Color c, int width) {
@@ -124,15 +354,23 @@ void Surface::Point(int x, int y, Color c, int width) {
     SetPixel(x, y, c);
     return;
   }
-  QPainter p(&image_);
-  PreparePainter(p);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(ToQRgb(c)));
-  const double r = width / 2.0;
-  p.drawEllipse(QRectF(x - r + 0.5, y - r + 0.5, width, width));
+  // A round pen's dot, `width` pixels across: the pixels whose centres lie in
+  // the pen's circle, which is centred on (x, y) for odd widths and on the
+  // corner below and to the right of it for even ones.
+  const int lo = -(width - 1) / 2;
+  const double centre = lo + (width - 1) / 2.0;
+  const double r2 = width * width / 4.0;
+  for (int j = 0; j < width; ++j) {
+    const double dy = lo + j - centre;
+    for (int i = 0; i < width; ++i) {
+      const double dx = lo + i - centre;
+      if (dx * dx + dy * dy <= r2) SetPixel(x + lo + i, y + lo + j, c);
+    }
+  }
 }
 
 void Surface::Text(int x, int y, std::string_view text, const FontSpec& font, Color c) {
+  Damaged(0, 0, Width(), Height());
   QPainter p(&image_);
   PreparePainter(p);
   const QFont f = MakeFont(font);
@@ -151,20 +389,28 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
   w = std::min({w, src.Width() - sx, dst.Width() - dx});
   h = std::min({h, src.Height() - sy, dst.Height() - dy});
   if (w <= 0 || h <= 0) return;
+  dst.Damaged(dx, dy, w, h);
   const QImage& s = src.Image();
-  QImage& d = dst.Image();
-  for (int row = 0; row < h; ++row) {
-    const QRgb* in = reinterpret_cast<const QRgb*>(s.constScanLine(sy + row)) + sx;
-    QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(dy + row)) + dx;
-    if (rop == SRCCOPY && &src != &dst) {
-      std::memcpy(out, in, static_cast<size_t>(w) * sizeof(QRgb));
-    } else if (&src == &dst) {
-      // Overlapping copy within one surface: go through a row buffer.
-      std::vector<QRgb> tmp(in, in + w);
-      for (int i = 0; i < w; ++i) out[i] = Combine(out[i], tmp[i], rop);
-    } else {
-      for (int i = 0; i < w; ++i) out[i] = Combine(out[i], in[i], rop);
+  QImage& d = dst.image_;
+  const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
+  if (&src != &dst) {
+    for (int row = 0; row < h; ++row) {
+      const QRgb* in = reinterpret_cast<const QRgb*>(s.constScanLine(sy + row)) + sx;
+      QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(dy + row)) + dx;
+      if (rop == SRCCOPY)
+        std::memcpy(out, in, bytes);
+      else
+        CombineRow(out, in, w, rop);
     }
+    return;
+  }
+  // Within one surface, row after row from the top; each row goes through a
+  // buffer, so that a row may overlap itself.
+  std::vector<QRgb> tmp(static_cast<size_t>(w));
+  for (int row = 0; row < h; ++row) {
+    QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(dy + row)) + dx;
+    std::memcpy(tmp.data(), reinterpret_cast<const QRgb*>(d.constScanLine(sy + row)) + sx, bytes);
+    CombineRow(out, tmp.data(), w, rop);
   }
 }
 
@@ -186,7 +432,19 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
   Surface copy;
   if (&src == &dst) { copy = src; from = &copy; }
   const QImage& s = from->Image();
-  QImage& d = dst.Image();
+  QImage& d = dst.image_;
+  // The destination columns that fall on both surfaces, and the source
+  // column of each, worked out once for the whole transfer.
+  const int first = std::max(0, -dx), last = std::min(dw, dst.Width() - dx);
+  if (first >= last) return;
+  dst.Damaged(dx + first, dy, last - first, dh);
+  thread_local std::vector<int> columns;
+  columns.resize(static_cast<size_t>(last - first));
+  for (int i = first; i < last; ++i) {
+    const int ii = flipX ? dw - 1 - i : i;
+    const int px = sx + static_cast<int>((2LL * ii + 1) * sw / (2LL * dw));
+    columns[static_cast<size_t>(i - first)] = px >= 0 && px < from->Width() ? px : -1;
+  }
   for (int j = 0; j < dh; ++j) {
     const int ty = dy + j;
     if (ty < 0 || ty >= dst.Height()) continue;
@@ -194,14 +452,20 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
     const int py = sy + static_cast<int>((2LL * jj + 1) * sh / (2LL * dh));
     if (py < 0 || py >= from->Height()) continue;
     const QRgb* in = reinterpret_cast<const QRgb*>(s.constScanLine(py));
-    QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(ty));
-    for (int i = 0; i < dw; ++i) {
-      const int tx = dx + i;
-      if (tx < 0 || tx >= dst.Width()) continue;
-      const int ii = flipX ? dw - 1 - i : i;
-      const int px = sx + static_cast<int>((2LL * ii + 1) * sw / (2LL * dw));
-      if (px < 0 || px >= from->Width()) continue;
-      out[tx] = Combine(out[tx], in[px], rop);
+    QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(ty)) + dx + first;
+    const int n = last - first;
+    switch (rop) {
+      case SRCAND:
+        StretchRow(out, in, columns.data(), n,
+                   [](QRgb a, QRgb b) { return (a & b) | 0xFF000000u; });
+        break;
+      case SRCPAINT:
+        StretchRow(out, in, columns.data(), n,
+                   [](QRgb a, QRgb b) { return a | b | 0xFF000000u; });
+        break;
+      default:
+        StretchRow(out, in, columns.data(), n, [](QRgb, QRgb b) { return b | 0xFF000000u; });
+        break;
     }
   }
 }
@@ -213,10 +477,30 @@ void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& picture
 }
 
 Surface LoadPicture(const std::string& path) {
+  // Decoded pictures are kept for the run, by path; a file that has changed
+  // or gone since is read again.
+  struct Kept {
+    QDateTime modified;
+    qint64 size = 0;
+    Surface picture;
+  };
+  static std::map<std::string, Kept> kept;
+  const QString file = ToQtPath(path);
+  const QFileInfo info(file);
+  if (info.exists()) {
+    const auto it = kept.find(path);
+    if (it != kept.end() && it->second.modified == info.lastModified() &&
+        it->second.size == info.size())
+      return it->second.picture;
+  }
   QImage image;
-  if (!image.load(ToQtPath(path)))
+  if (!image.load(file)) {
+    kept.erase(path);
     Fatal("Unable to load the picture " + path + ".");
-  return Surface(image);
+  }
+  Surface picture(image);
+  kept[path] = Kept{info.lastModified(), info.size(), picture};
+  return picture;
 }
 
 }  // namespace platform

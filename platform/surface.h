@@ -3,9 +3,11 @@
 // buffer, with the raster operations the screens compose sprites with.
 // Nothing is antialiased or smoothed; stretching is nearest-neighbour.
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/color.h"
 #include "platform/font.h"
@@ -17,11 +19,46 @@ inline constexpr uint32_t SRCCOPY = 0x00CC0020;
 inline constexpr uint32_t SRCAND = 0x008800C6;
 inline constexpr uint32_t SRCPAINT = 0x00EE0086;
 
+// Where a surface has been drawn on, in square blocks: the play screen
+// restores and shows only the parts of the board that changed.
+class Damage {
+ public:
+  static constexpr int kBlock = 16;
+  void Reset(int width, int height);  // all clean, for a surface of this size
+  void Mark(int x, int y, int width, int height);
+  void MarkAll();
+  void Merge(const Damage& other, int dx = 0, int dy = 0);
+  void Clear();
+  bool Any() const { return any_; }
+  bool Fits(int width, int height) const { return width_ == width && height_ == height; }
+  // The damaged blocks as rectangles (runs of blocks along each row), clipped
+  // to the surface.
+  std::vector<QRect> Rects() const;
+
+ private:
+  int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
+  std::vector<uint8_t> blocks_;
+  bool any_ = false;
+};
+
 class Surface {
  public:
   Surface() = default;
   Surface(int width, int height, Color fill = kBlack);
   explicit Surface(QImage image);
+  // A copy takes the picture, never the damage record; a surface that keeps
+  // one counts a new picture as damage all over.
+  Surface(const Surface& other) : image_(other.image_) {}
+  Surface(Surface&& other) noexcept : image_(std::move(other.image_)) {}
+  Surface& operator=(const Surface& other);
+  Surface& operator=(Surface&& other) noexcept;
+
+  // From now on the surface records where it is drawn on.
+  void TrackDamage();
+  bool TracksDamage() const { return tracking_; }
+  // Where it was drawn on since the last call, and starts afresh.
+  Damage TakeDamage();
+  void ForgetDamage() { damage_.Clear(); }
 
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
@@ -44,11 +81,30 @@ class Surface {
   // Text with its top-left corner at (x, y).
   void Text(int x, int y, std::string_view text, const FontSpec& font, Color c);
 
-  QImage& Image() { return image_; }
+  // Direct access to the pixels counts as drawing all over.
+  QImage& Image() {
+    Damaged(0, 0, Width(), Height());
+    return image_;
+  }
   const QImage& Image() const { return image_; }
 
+  // A row of pixels that a stamped shape covers, from its anchor.
+  struct PixelRun {
+    int dx, dy, length;
+  };
+
  private:
+  friend void BitBlt(Surface&, int, int, int, int, const Surface&, int, int, uint32_t);
+  friend void StretchBlt(Surface&, int, int, int, int, const Surface&, int, int, int, int,
+                         uint32_t);
+  void Damaged(int x, int y, int width, int height) {
+    if (tracking_) damage_.Mark(x, y, width, height);
+  }
+  void DrawCircle(int cx, int cy, int radius, Color c, int width, bool filled);
+  void StampPixels(const std::vector<PixelRun>& runs, int x, int y, QRgb colour);
   QImage image_;
+  bool tracking_ = false;
+  Damage damage_;
 };
 
 // Block transfers with a raster operation, clipped to both surfaces.

@@ -23,22 +23,28 @@ Timer::Timer(std::function<void()> handler, int intervalMs, bool enabled)
 Timer::~Timer() {
   auto& timers = TimerRegistry();
   timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
+  ScheduleChanged();
 }
 
-void Timer::Arm() { nextDue_ = NowMs() + std::max(interval_, kTimerResolutionMs); }
+void Timer::Arm() {
+  nextDue_ = NowMs() + std::max(interval_, kTimerResolutionMs);
+  ScheduleChanged();
+}
 
 void Timer::SetEnabled(bool enabled) {
   if (enabled && !enabled_) {
     enabled_ = true;
     Arm();
-  } else if (!enabled) {
+  } else if (!enabled && enabled_) {
     enabled_ = false;
+    ScheduleChanged();
   }
 }
 
 void Timer::SetInterval(int ms) {
   interval_ = std::max(ms, 0);
   if (enabled_) Arm();
+  else ScheduleChanged();
 }
 
 void Timer::Fire(int64_t now) {

@@ -217,6 +217,8 @@ class GameForm : public platform::Form {
 
   // ---- Play (play/) -----------------------------------------------------------
   void MainTimer_Timer();
+  // Tests: every tick restores and shows the whole board, not only what changed.
+  static inline bool WholeBoardEachTick = false;
   void EventTimer_Timer();
   void AnimTimer_Timer();
   void MotionTimer_Timer();

@@ -7,6 +7,7 @@
 
 #include "core/shared_state.h"
 #include "platform/basic.h"
+#include "platform/picturebox.h"
 #include "platform/surface.h"
 #include "play/game_form.h"
 
@@ -38,6 +39,39 @@ int CrystalColumn(const std::string& code) {
   return -1;
 }
 
+// Where the board may differ from the background (drawn on by the ticks
+// since their restore), and what changed on it since it was last shown.
+platform::Damage overdrawn, unshown;
+
+void RestoreBackground(platform::Surface& board, platform::Surface& back, int left, int top,
+                       int width, int height) {
+  if (!overdrawn.Fits(board.Width(), board.Height())) overdrawn.Reset(board.Width(), board.Height());
+  platform::Damage restore = overdrawn;
+  restore.Merge(board.TakeDamage());
+  restore.Merge(back.TakeDamage(), left, top);
+  for (const QRect& r : restore.Rects()) {
+    const QRect area = r & QRect(left, top, width, height);
+    if (!area.isEmpty())
+      platform::BitBlt(board, area.x(), area.y(), area.width(), area.height(), back,
+                       area.x() - left, area.y() - top, platform::SRCCOPY);
+  }
+  board.ForgetDamage();  // the restore itself leaves the board as the background
+  overdrawn.Clear();
+  if (!unshown.Fits(board.Width(), board.Height())) unshown.Reset(board.Width(), board.Height());
+  unshown.Merge(restore);
+}
+
+void Present(platform::PictureBox& box) {
+  const platform::Damage drawn = box.Picture().TakeDamage();
+  overdrawn.Merge(drawn);
+  unshown.Merge(drawn);
+  if (GameForm::WholeBoardEachTick)
+    box.Refresh();
+  else
+    box.Refresh(unshown.Rects());
+  unshown.Clear();
+}
+
 }  // namespace
 
 void GameForm::MainTimer_Timer() {
@@ -46,9 +80,15 @@ void GameForm::MainTimer_Timer() {
   platform::Surface& board = GameBox->Picture();
   core::LevelRecord& rec = core::LevelRec;
 
-  // 1. The background.
-  platform::BitBlt(board, BoardLeft, BoardTop, BoardWidth, BoardHeight, ScreenHold1, 0, 0,
-                   platform::SRCCOPY);
+  // 1. The background, only where the board may differ from it: where the
+  // last ticks drew, where other handlers drew on the board since, and where
+  // the background itself changed.
+  if (WholeBoardEachTick) {
+    board.ForgetDamage();
+    overdrawn.Reset(board.Width(), board.Height());
+    overdrawn.MarkAll();
+  }
+  RestoreBackground(board, ScreenHold1, BoardLeft, BoardTop, BoardWidth, BoardHeight);
 
   // 2. The trapdoors, all in one shared state and width.
   if (LevelHasTrapdoors) {
@@ -245,8 +285,8 @@ void GameForm::MainTimer_Timer() {
   StepEffectPools();
   if (!IsLoaded() || (running && !MainTimer->Enabled() && PlayerLost)) return;
 
-  // 11. Show what this tick drew.
-  GameBox->Refresh();
+  // 11. Show what this tick drew, and what it restored.
+  Present(*GameBox);
 }
 
 }  // namespace play

@@ -128,6 +128,7 @@ void Title::DrawTitlePicture() {
   platform::StretchBlt(background_->Picture(), 0, 0, sw, sh, picUfo_, 0, 0, pw, ph,
                        platform::SRCCOPY);
   backdrop_ = background_->Picture();
+  sparksDrawn_ = QRect();
   background_->Refresh();
 }
 
@@ -265,13 +266,24 @@ void Title::Timer2_Timer() {
 void Title::Timer3_Timer() {
   if (!core::Effects[core::kMenuAnimations] || !background_) return;
   platform::Surface& pic = background_->Picture();
-  platform::BitBlt(pic, 0, 0, pic.Width(), pic.Height(), backdrop_, 0, 0, platform::SRCCOPY);
+  // Only the sparks change: the backdrop goes back where they were drawn last,
+  // and only that and where they are drawn now is shown again.
+  const QRect before = sparksDrawn_;
+  if (!before.isEmpty())
+    platform::BitBlt(pic, before.x(), before.y(), before.width(), before.height(), backdrop_,
+                     before.x(), before.y(), platform::SRCCOPY);
+  QRect drawn;
+  const auto dot = [&](const Spark& s) {
+    const int x = static_cast<int>(s.x);
+    pic.Point(x, s.y, s.colour, kPenWidth);
+    drawn |= QRect(x - kPenWidth, s.y - kPenWidth, 2 * kPenWidth + 1, 2 * kPenWidth + 1);
+  };
   const int sw = ScaleWidth(), sh = ScaleHeight();
   if (hoveredEntry_ >= 0) {
     const platform::PictureBox* e = entries_[hoveredEntry_];
     const int left = e->x(), top = e->y(), w = e->width();
     for (Spark& s : sparks_) {
-      pic.Point(static_cast<int>(s.x), s.y, s.colour, kPenWidth);
+      dot(s);
       if (s.x < left - 0.2 * sw || s.x > left + w + 0.2 * sw || s.y < top - 0.3 * sh ||
           s.y > top + 0.3 * sh)
         RespawnAt(s, hoveredEntry_);
@@ -280,7 +292,7 @@ void Title::Timer3_Timer() {
     }
   } else if (hoveredEntry_ == -1) {
     for (Spark& s : sparks_) {
-      pic.Point(static_cast<int>(s.x), s.y, s.colour, kPenWidth);
+      dot(s);
       if (platform::Int(platform::Rnd() * 50 + 1) == 1) {
         s.y = static_cast<int>(platform::RoundHalfEven(mouseY_));
         s.x = mouseX_;
@@ -289,7 +301,10 @@ void Title::Timer3_Timer() {
       s.x += s.vx / 15;
     }
   }
-  background_->Refresh();
+  sparksDrawn_ = drawn & QRect(0, 0, pic.Width(), pic.Height());
+  const QRect changed = before | sparksDrawn_;
+  if (!changed.isEmpty())
+    background_->Refresh(changed.x(), changed.y(), changed.width(), changed.height());
 }
 
 }  // namespace shell

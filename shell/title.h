@@ -3,6 +3,7 @@
 // is the program's start-up (best-times file, settings file, GetReg, title
 // picture, sparks, the five menu entries, the title tune). Every screen that
 // goes back home makes it visible again, which runs the whole start-up again.
+#include <QRect>
 #include <array>
 #include <string>
 
@@ -95,6 +96,7 @@ class Title : public platform::Form {
   platform::PictureBox* background_ = nullptr;  // the window's own picture
   platform::Surface picUfo_;    // the title picture at its own size, with its two lines
   platform::Surface backdrop_;  // picUfo_ stretched over the window
+  QRect sparksDrawn_;           // where the latest spark tick drew over the backdrop
   platform::Timer* timer2_ = nullptr;
   platform::Timer* timer3_ = nullptr;
 };

@@ -7,12 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/shared_state.h"
-#include "platform/clock.h"
-#include "platform/keys.h"
-#include "play/game_form.h"
+#include "tests/level_replay.h"
 #include "tests/test_support.h"
-#include "tools/levelc/level_source.h"
 
 namespace zltest {
 namespace {
@@ -30,63 +26,12 @@ class LevelsSolvableTest : public ScreenTest {
   }
 };
 
-// The arrow for a direction of the stored board, on the board as turned.
-int KeyFor(int direction, int variant) {
-  const bool swapUpDown = variant == 1 || variant == 2;
-  const bool swapLeftRight = variant == 1 || variant == 3;
-  if (swapUpDown && (direction == play::kUp || direction == play::kDown))
-    direction = direction == play::kUp ? play::kDown : play::kUp;
-  if (swapLeftRight && (direction == play::kLeft || direction == play::kRight))
-    direction = direction == play::kLeft ? play::kRight : play::kLeft;
-  switch (direction) {
-    case play::kUp: return platform::vbKeyUp;
-    case play::kDown: return platform::vbKeyDown;
-    case play::kLeft: return platform::vbKeyLeft;
-    default: return platform::vbKeyRight;
-  }
-}
-
-bool InMotion(const play::GameForm& f) {
-  if (f.MovingUp || f.MovingDown || f.MovingLeft || f.MovingRight || f.Jumping || f.Shrinking)
-    return true;
-  for (int k = 1; k <= 10; ++k)
-    if (f.MoverActive[k]) return true;
-  return false;
-}
-
-// Lets the game run until everything is at rest, the attempt is over or
-// `limitMs` have passed.
-void Settle(play::GameForm& f, int limitMs) {
-  for (int t = 0; t < limitMs && InMotion(f) && !core::LevelDone && !f.PlayerLost; t += 10)
-    platform::AdvanceClock(10);
-}
-
 // Plays one level in one variant (0: as stored); returns what went wrong, or
 // "" when it ended in the cleared screen.
 std::string Play(const std::string& name, const tools::LevelSource& source, int variant) {
-  core::LevelName = name;
-  core::LevelPath = platform::AppPath("\\levels\\" + name + ".lev");
-  core::RemixMode = variant != 0;
-  core::RemixVariant = variant;
-  core::LevelDone = false;
-  core::Effects.fill(true);
   play::GameForm& f = play::TheGameForm();
-  f.Show();
-  if (!f.IsLoaded()) return "the screen did not open";
-  for (const tools::SolutionStep& step : source.solution) {
-    if (core::LevelDone || f.PlayerLost) break;
-    if (step.kind == tools::SolutionStep::Kind::Wait) {
-      platform::AdvanceClock(step.ms);
-      continue;
-    }
-    int key = KeyFor(step.direction, variant);
-    f.OnKeyDown(key, 0);
-    key = KeyFor(step.direction, variant);
-    f.OnKeyUp(key, 0);
-    Settle(f, 20000);
-  }
-  Settle(f, 20000);
-  for (int t = 0; t < 5000 && !core::LevelDone; t += 10) platform::AdvanceClock(10);
+  if (!OpenLevel(name, variant)) return "the screen did not open";
+  PlaySolution(source, variant);
   std::string fault;
   if (f.PlayerLost) fault = "the hero was lost";
   else if (!core::LevelDone) fault = "the level was not cleared";

@@ -104,6 +104,17 @@ TEST_F(PlatformAudio, EffectsShareOneChannel) {
   Mix_HaltChannel(-1);
 }
 
+// Sounds read ahead of play still play once their files are gone: playing
+// one reads nothing.
+TEST_F(PlatformAudio, PreloadedSoundsNeedNoFileWhenPlayed) {
+  Put("sounds/zing.wav", Wave());
+  PreloadWaves("\\sounds");
+  ASSERT_TRUE(QFile::remove(temp_.path() + "/sounds/zing.wav"));
+  PlayWave(AppPath("\\sounds\\zing.wav"));
+  EXPECT_EQ(Mix_Playing(0), 1);
+  Mix_HaltChannel(-1);
+}
+
 TEST_F(PlatformAudio, MusicCommandsInTurn) {
   const std::string tune = "OPEN \"" + AppPath("\\my tunes\\title tune.mid") + "\" TYPE SEQUENCER ALIAS BGM";
   struct Step {

@@ -1,6 +1,9 @@
 // Drawing surfaces: the raster operations sprites are composed with.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QRect>
+
 #include "platform/surface.h"
 
 namespace {
@@ -100,6 +103,131 @@ TEST(SurfaceTest, ColoursAreStoredBlueInTheHighByte) {
   EXPECT_EQ(qRed(s.Image().pixel(0, 0)), 255);
   EXPECT_EQ(qBlue(s.Image().pixel(0, 0)), 0);
   EXPECT_EQ(platform::RGB(1, 2, 3), 0x030201u);
+}
+
+
+// A point drawn with a round pen is a dot as many pixels across as the pen is
+// wide, whole in its middle row and column, and drawn over (x, y).
+TEST(SurfaceTest, APointWithAWidePenIsARoundDotThatWide) {
+  for (int w = 1; w <= 6; ++w) {
+    SCOPED_TRACE(w);
+    Surface s = Filled(20, 20, 0);
+    s.Point(10, 10, 0xFFFFFF, w);
+    QRect box;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x)
+        if (s.Pixel(x, y) == 0xFFFFFFu) box |= QRect(x, y, 1, 1);
+    EXPECT_EQ(box.width(), w);
+    EXPECT_EQ(box.height(), w);
+    EXPECT_TRUE(box.contains(10, 10));
+    const int midX = box.left() + (w - 1) / 2, midY = box.top() + (w - 1) / 2;
+    int row = 0, column = 0;
+    for (int i = 0; i < 20; ++i) {
+      row += s.Pixel(i, midY) == 0xFFFFFFu;
+      column += s.Pixel(midX, i) == 0xFFFFFFu;
+    }
+    EXPECT_EQ(row, w);
+    EXPECT_EQ(column, w);
+    // Round: the same seen from every side.
+    for (int y = 0; y < w; ++y)
+      for (int x = 0; x < w; ++x)
+        EXPECT_EQ(s.Pixel(box.left() + x, box.top() + y),
+                  s.Pixel(box.left() + y, box.top() + w - 1 - x));
+  }
+}
+
+
+// Circles and wide lines drawn straight into the image come out exactly as
+// the toolkit's painter draws them, at the edges of the surface too.
+TEST(SurfaceTest, SmallShapesMatchThePainterPixelForPixel) {
+  const auto painted = [](Surface s, auto draw) {
+    QPainter p(&s.Image());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    draw(p);
+    p.end();
+    return s;
+  };
+  const Surface blank = Filled(140, 120, 0x204060);
+  for (int r = 0; r <= 70; r += r < 12 ? 1 : 7)
+    for (int w = 1; w <= 3; ++w)
+      for (const QPoint at : {QPoint(70, 60), QPoint(1, 2), QPoint(138, 119), QPoint(-3, 50)}) {
+        SCOPED_TRACE(testing::Message() << "radius " << r << " pen " << w << " at " << at.x());
+        Surface ring = blank;
+        ring.Circle(at.x(), at.y(), r, 0x00FFFF, w);
+        EXPECT_TRUE(ring.Image() == painted(blank, [&](QPainter& p) {
+                      p.setPen(QPen(QColor(0xFFFFFF00u), w));
+                      p.drawEllipse(at, r, r);
+                    }).Image());
+        Surface disc = blank;
+        disc.FillCircle(at.x(), at.y(), r, 0x00FFFF);
+        EXPECT_TRUE(disc.Image() == painted(blank, [&](QPainter& p) {
+                      p.setPen(QPen(QColor(0xFFFFFF00u), 1));
+                      p.setBrush(QColor(0xFFFFFF00u));
+                      p.drawEllipse(at, r, r);
+                    }).Image());
+      }
+  // Wide lines, short and long, in every direction.
+  for (int w = 2; w <= 9; ++w)
+    for (int i = 0; i < 24; ++i)
+      for (const QPoint from : {QPoint(70, 60), QPoint(3, 100), QPoint(130, 4)}) {
+        const QPoint to(from.x() + (i * 37) % 250 - 125, from.y() + (i * 53) % 230 - 115);
+        SCOPED_TRACE(testing::Message() << "pen " << w << " to " << to.x() << "," << to.y());
+        Surface line = blank;
+        line.Line(from.x(), from.y(), to.x(), to.y(), 0x0080FF, w);
+        EXPECT_TRUE(line.Image() == painted(blank, [&](QPainter& p) {
+                      p.setPen(QPen(QColor(0xFFFF8000u), w, Qt::SolidLine, Qt::RoundCap,
+                                    Qt::RoundJoin));
+                      p.drawLine(from, to);
+                    }).Image());
+      }
+}
+
+
+// The transfers, stretched or not, mirrored or not, within one surface or
+// between two, against a pixel-by-pixel reference.
+TEST(SurfaceTest, TransfersMatchAPixelByPixelReference) {
+  Surface src(13, 9);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 13; ++x) src.SetPixel(x, y, static_cast<Color>((x * 37 + y * 91) * 2654435761u) & 0xFFFFFF);
+  const auto reference = [](Surface d, int dx, int dy, int dw, int dh, const Surface& s, int sx,
+                            int sy, int sw, int sh, uint32_t rop) {
+    const bool fx = (dw < 0) != (sw < 0), fy = (dh < 0) != (sh < 0);
+    if (dw < 0) { dx += dw + 1; dw = -dw; }
+    if (dh < 0) { dy += dh + 1; dh = -dh; }
+    if (sw < 0) { sx += sw + 1; sw = -sw; }
+    if (sh < 0) { sy += sh + 1; sh = -sh; }
+    for (int j = 0; j < dh; ++j)
+      for (int i = 0; i < dw; ++i) {
+        const int ii = fx ? dw - 1 - i : i, jj = fy ? dh - 1 - j : j;
+        const int px = sx + static_cast<int>((2LL * ii + 1) * sw / (2LL * dw));
+        const int py = sy + static_cast<int>((2LL * jj + 1) * sh / (2LL * dh));
+        const int tx = dx + i, ty = dy + j;
+        if (px < 0 || py < 0 || px >= s.Width() || py >= s.Height() || tx < 0 || ty < 0 ||
+            tx >= d.Width() || ty >= d.Height())
+          continue;
+        const Color a = d.Pixel(tx, ty), b = s.Pixel(px, py);
+        d.SetPixel(tx, ty, rop == platform::SRCAND ? (a & b) : rop == platform::SRCPAINT ? (a | b) : b);
+      }
+    return d;
+  };
+  struct Case { int dx, dy, dw, dh, sx, sy, sw, sh; };
+  const Case cases[] = {{0, 0, 13, 9, 0, 0, 13, 9},    {-3, 2, 13, 9, 1, -2, 13, 9},
+                        {2, 1, 26, 18, 0, 0, 13, 9},   {5, 5, 7, 4, 2, 1, 11, 8},
+                        {20, 3, -13, 9, 0, 0, 13, 9},  {1, 12, 9, -6, 3, 0, 5, 9},
+                        {-4, -4, 30, 30, 0, 0, 13, 9}, {3, 2, 8, 8, 12, 8, -10, -7}};
+  for (const uint32_t rop : {platform::SRCCOPY, platform::SRCAND, platform::SRCPAINT})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "rop " << rop << " at " << c.dx << "," << c.dy << " " << c.dw);
+      const Surface dst = Filled(24, 20, 0x5A5A5A);
+      Surface got = dst;
+      platform::StretchBlt(got, c.dx, c.dy, c.dw, c.dh, src, c.sx, c.sy, c.sw, c.sh, rop);
+      EXPECT_TRUE(got.Image() == reference(dst, c.dx, c.dy, c.dw, c.dh, src, c.sx, c.sy, c.sw, c.sh, rop).Image());
+      // Within one surface: a copy of itself as the source.
+      Surface self = got;
+      const Surface before = self;
+      platform::StretchBlt(self, c.dy, c.dx, c.dw, c.dh, self, c.sx, c.sy, c.sw, c.sh, rop);
+      EXPECT_TRUE(self.Image() == reference(before, c.dy, c.dx, c.dw, c.dh, before, c.sx, c.sy, c.sw, c.sh, rop).Image());
+    }
 }
 
 }  // namespace

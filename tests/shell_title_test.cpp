@@ -246,3 +246,33 @@ TEST_F(TitleTest, SparksNeedMenuAnimationsButTheEntryFlashesAlways) {
 }
 
 }  // namespace
+
+namespace {
+
+// The spark tick shows only what changed, yet every frame shown is the title
+// picture with the sparks of that tick drawn on it, as a whole redraw shows it.
+TEST_F(TitleTest, EverySparkFrameShownIsTheWholePictureWithItsSparks) {
+  WriteSettings({"", "", "", "marigold", "4", "Sound", "YYYYYYY", "Music Off"});
+  TheTitle().Show();
+  platform::PictureBox* back = TheTitle().Background();
+  const platform::Surface backdrop = back->Picture();
+  const auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      const auto sparks = TheTitle().Sparks();
+      platform::AdvanceClock(10);
+      platform::Surface whole = backdrop;
+      for (const auto& s : sparks) whole.Point(static_cast<int>(s.x), s.y, s.colour, 4);
+      ASSERT_TRUE(back->Shown() == whole.Image()) << "frame " << i;
+    }
+  };
+  platform::AdvanceClock(100);  // no sparks before the mouse comes
+  EXPECT_TRUE(back->Shown() == backdrop.Image());
+  TheTitle().btnButton_MouseMove(1);
+  frames(40);
+  back->onMouseMove(0, 0, 300, 200);
+  frames(40);
+  TheTitle().btnButton_MouseMove(3);
+  frames(40);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// Playing a shipped level from the solution in its source, on the real puzzle
+// screen and the virtual clock: the level tests and the benchmark share it.
+#include "core/shared_state.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "play/game_form.h"
+#include "tools/levelc/level_source.h"
+
+namespace zltest {
+
+// The arrow for a direction of the stored board, on the board as turned.
+inline int KeyFor(int direction, int variant) {
+  const bool swapUpDown = variant == 1 || variant == 2;
+  const bool swapLeftRight = variant == 1 || variant == 3;
+  if (swapUpDown && (direction == play::kUp || direction == play::kDown))
+    direction = direction == play::kUp ? play::kDown : play::kUp;
+  if (swapLeftRight && (direction == play::kLeft || direction == play::kRight))
+    direction = direction == play::kLeft ? play::kRight : play::kLeft;
+  switch (direction) {
+    case play::kUp: return platform::vbKeyUp;
+    case play::kDown: return platform::vbKeyDown;
+    case play::kLeft: return platform::vbKeyLeft;
+    default: return platform::vbKeyRight;
+  }
+}
+
+inline bool InMotion(const play::GameForm& f) {
+  if (f.MovingUp || f.MovingDown || f.MovingLeft || f.MovingRight || f.Jumping || f.Shrinking)
+    return true;
+  for (int k = 1; k <= 10; ++k)
+    if (f.MoverActive[k]) return true;
+  return false;
+}
+
+// Lets the game run until everything is at rest, the attempt is over or
+// `limitMs` have passed.
+inline void Settle(play::GameForm& f, int limitMs) {
+  for (int t = 0; t < limitMs && InMotion(f) && !core::LevelDone && !f.PlayerLost; t += 10)
+    platform::AdvanceClock(10);
+}
+
+// Opens the puzzle screen on level `name` (variant 0: as stored), with every
+// effect on; false when it did not open.
+inline bool OpenLevel(const std::string& name, int variant) {
+  core::LevelName = name;
+  core::LevelPath = platform::AppPath("\\levels\\" + name + ".lev");
+  core::RemixMode = variant != 0;
+  core::RemixVariant = variant;
+  core::LevelDone = false;
+  core::Effects.fill(true);
+  play::GameForm& f = play::TheGameForm();
+  f.Show();
+  return f.IsLoaded();
+}
+
+// Plays the solution on the open screen, then lets the game run until the
+// level is cleared (or five more seconds have passed).
+inline void PlaySolution(const tools::LevelSource& source, int variant) {
+  play::GameForm& f = play::TheGameForm();
+  for (const tools::SolutionStep& step : source.solution) {
+    if (core::LevelDone || f.PlayerLost) break;
+    if (step.kind == tools::SolutionStep::Kind::Wait) {
+      platform::AdvanceClock(step.ms);
+      continue;
+    }
+    int key = KeyFor(step.direction, variant);
+    f.OnKeyDown(key, 0);
+    key = KeyFor(step.direction, variant);
+    f.OnKeyUp(key, 0);
+    Settle(f, 20000);
+  }
+  Settle(f, 20000);
+  for (int t = 0; t < 5000 && !core::LevelDone; t += 10) platform::AdvanceClock(10);
+}
+
+}  // namespace zltest

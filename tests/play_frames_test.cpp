@@ -1,0 +1,150 @@
+// What the player sees of the board, frame by frame: the picture shown is the
+// board as each tick presented it.
+#include <QImage>
+#include <QRect>
+
+#include <QDir>
+#include <functional>
+#include <vector>
+
+#include "tests/level_replay.h"
+#include "tests/objects_fixture.h"
+
+namespace zltest {
+namespace {
+
+using FramesTest = ObjectsTest;
+
+// The box around the pixels of `shown` that differ from the background buffer
+// within the T x T square at (x, y).
+QRect Changed(const QImage& shown, const platform::Surface& back, int x, int y, int T) {
+  QRect box;
+  for (int j = 0; j < T; ++j)
+    for (int i = 0; i < T; ++i)
+      if ((shown.pixel(x + i, y + j) & 0xFFFFFF) != (back.Pixel(x + i, y + j) & 0xFFFFFF))
+        box |= QRect(x + i, y + j, 1, 1);
+  return box;
+}
+
+TEST_F(FramesTest, TheHeroIsSeenShrinkingIntoAPit) {
+  Floor(3, 2, "P5");
+  Start();
+  Form().OnKeyDown(kR, 0);
+  Form().OnKeyUp(kR, 0);
+  const int T = Form().TileSize;
+  int frames = 0, smallest = T, midFall = 0;
+  for (int tick = 0; tick < 400 && !Form().PlayerLost; ++tick) Run(10);
+  ASSERT_TRUE(Form().Shrinking);
+  while (Form().Shrinking && Form().ShrinkSize > 2) {
+    Run(10);
+    const QImage& shown = Form().GameBox->Shown();
+    const QRect hero = Changed(shown, Form().ScreenHold1, Form().PlayerPixX, Form().PlayerPixY, T);
+    ASSERT_FALSE(hero.isEmpty()) << "size " << Form().ShrinkSize;
+    EXPECT_LE(hero.width(), Form().ShrinkSize + 2);
+    smallest = std::min(smallest, hero.width());
+    if (Form().ShrinkSize < T * 2 / 3 && Form().ShrinkSize > T / 3) ++midFall;
+    ++frames;
+  }
+  EXPECT_GT(frames, T / 2);
+  EXPECT_GT(midFall, 3);
+  EXPECT_LE(smallest, 4);
+}
+
+// A fingerprint of a frame.
+uint64_t Fingerprint(const QImage& frame) {
+  uint64_t h = 1469598103934665603ull;
+  for (int y = 0; y < frame.height(); ++y) {
+    const uchar* row = frame.constScanLine(y);
+    for (int i = 0; i < frame.bytesPerLine(); ++i) h = (h ^ row[i]) * 1099511628211ull;
+  }
+  return h;
+}
+
+// Plays `play` once as the game plays it, showing only what changed, and
+// once with the whole board redrawn and shown every tick; the frames shown
+// after every main tick must be the same.
+class FramesIdentityTest : public ObjectsTest {
+ protected:
+  void SetUp() override {
+    ObjectsTest::SetUp();
+    PrepareFolder({"levels"});
+  }
+  void TearDown() override {
+    play::GameForm::WholeBoardEachTick = false;
+    ObjectsTest::TearDown();
+  }
+  std::vector<uint64_t> Frames(bool whole, const std::function<void()>& open,
+                               const std::function<void()>& play) {
+    play::GameForm::WholeBoardEachTick = whole;
+    // Both plays start from the same state: the same random numbers and the
+    // ripples where a fresh run has them.
+    platform::FixRandomSeed(777);
+    Form().RippleX = {};
+    Form().RippleY = {};
+    std::vector<uint64_t> frames;
+    open();
+    if (!Form().IsLoaded()) return frames;
+    Form().MainTimer->SetHandler([&] {
+      Form().MainTimer_Timer();
+      if (Form().IsLoaded()) frames.push_back(Fingerprint(Form().GameBox->Shown()));
+    });
+    play();
+    if (Form().IsLoaded()) Form().Unload();
+    return frames;
+  }
+  void ExpectSameFrames(const std::string& what, const std::function<void()>& open,
+                        const std::function<void()>& play) {
+    const std::vector<uint64_t> whole = Frames(true, open, play);
+    const std::vector<uint64_t> changed = Frames(false, open, play);
+    ASSERT_GT(whole.size(), 50u) << what;
+    ASSERT_EQ(changed.size(), whole.size()) << what;
+    for (size_t i = 0; i < whole.size(); ++i)
+      ASSERT_EQ(changed[i], whole[i]) << what << ": tick " << i;
+  }
+};
+
+TEST_F(FramesIdentityTest, ShippedLevelsShowTheSameFramesAsAWholeRedraw) {
+  // Trapdoors; bombs and crates; bubbles; crates, boulders, ice and water; the
+  // flood; a springboard; crystals; zappers.
+  for (const char* name : {"2-04", "3-03", "2-09", "1-10", "3-02", "4-01", "2-01", "3-01"}) {
+    const QDir sources(QStringLiteral(ZL_SOURCE_DIR) + "/data/levels");
+    tools::LevelSource source;
+    std::string error;
+    ASSERT_TRUE(tools::LoadLevelSource(sources.filePath(QString(name) + ".txt").toStdString(),
+                                       source, error))
+        << error;
+    ExpectSameFrames(
+        name, [&] { OpenLevel(name, 0); }, [&] { PlaySolution(source, 0); });
+  }
+}
+
+TEST_F(FramesIdentityTest, ShrinksAndZapsShowTheSameFramesAsAWholeRedraw) {
+  struct Case {
+    const char* what;
+    std::function<void()> lay;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {"a fall into a pit", [this] { Floor(4, 2, "P5"); }, {kR, kR}},
+      {"a zap", [this] { Put(5, 1, "ZD"); Put(2, 3, "PL"); }, {kR, kR, kR}},
+      {"an open trapdoor",
+       [this] {
+         Floor(3, 2, "TR");
+         Floor(3, 3, "TR");
+       },
+       {kR, kD, kR}},
+  };
+  for (const Case& c : cases) {
+    NewLevel();
+    c.lay();
+    const auto open = [&] { Start(); };
+    const auto play = [&] {
+      for (int key : c.keys) Press(key, 700);
+      Run(4000);
+    };
+    ExpectSameFrames(c.what, open, play);
+  }
+}
+
+}  // namespace
+}  // namespace zltest
