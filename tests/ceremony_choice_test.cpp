@@ -98,7 +98,6 @@ TEST_F(CeremonyChoiceTest, SixHeroesStandInARowAboveTheirNames) {
   }
   EXPECT_LE(dlg.PimkinPick[5]->geometry().right(), dlg.ScaleWidth());
   platform::AdvanceClock(300);
-  dlg.Window()->grab().save("/tmp/ceremony_choice.png");
 }
 
 TEST_F(CeremonyChoiceTest, PreviewsTurnEverySecondAndWalkEachPoseTwice) {

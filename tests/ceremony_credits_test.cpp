@@ -151,9 +151,6 @@ TEST_F(CeremonyCreditsTest, EachCardIsCentredUpAndDown) {
       const auto [first, last] = LitRows(end.Screen->Picture());
       ASSERT_GE(first, 0);
       EXPECT_NEAR((first + last) / 2.0, size.height() / 2.0, 12);
-      if (card == 4 || card == EndAnimation::kLastCard)
-        end.Window()->grab().save(
-            QString("/tmp/ceremony_card%1_%2.png").arg(card).arg(size.width()));
       QTest::mouseClick(end.Screen, Qt::LeftButton, {}, QPoint(5, 5));
       if (card == 0) platform::AdvanceClock(4000);
     }

@@ -57,9 +57,7 @@ TEST_F(CeremonyParadeTest, HeroesStartAboveTheScreenInTheLeftPart) {
       EXPECT_GE(end.HeroPicture[i], 1);
       EXPECT_LE(end.HeroPicture[i], 6);
     }
-    end.Window()->grab().save(QString("/tmp/ceremony_parade_start_%1.png").arg(c.w));
     platform::AdvanceClock(1500);
-    end.Window()->grab().save(QString("/tmp/ceremony_parade_%1.png").arg(c.w));
     end.Unload();
   }
 }

@@ -60,7 +60,6 @@ TEST_F(PaddleEndTest, TheButtonThenTheExitClearTheLevelAndContinueLeadsOn) {
     EXPECT_EQ(f.Command1->geometry(), QRect(1024 - 341, 768 - 122, 341, 61));
     EXPECT_EQ(platform::ReadFileBytes(core::SaveFilePath), "secret\r\nBB-09\r\n");
     EXPECT_EQ(platform::ReadAllLines(Path("times.dat")).at(251), play::BestTimeLine(seconds, "ann"));
-    f.Window()->grab().save("/tmp/paddle_cleared.png");
 
     Run(5000);
     EXPECT_EQ(f.LevelSeconds, seconds);  // the clock stopped with the level

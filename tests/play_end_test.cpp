@@ -46,7 +46,6 @@ TEST_F(EndTest, WalkingIntoTheOpenExitClearsTheLevelAndAKeyRecordsIt) {
   Run(1000);
   EXPECT_EQ(Form().LevelSeconds, seconds);  // the clock stopped
   EXPECT_LE(T, 100);
-  Form().Window()->grab().save("/tmp/mainroad_cleared.png");
 
   core::LevelName = "1-01";
   EXPECT_EQ(SaveBytes(), "secret\r\n");  // nothing written before the key
@@ -67,7 +66,6 @@ TEST_F(EndTest, BannerAloneWithoutTheEndLevelAnimationAndAClickEndsIt) {
   Press(kR, 1000);
   ASSERT_TRUE(Form().WinTimer->Enabled());
   EXPECT_FALSE(Form().GameBox->isVisible());
-  Form().Window()->grab().save("/tmp/mainroad_banner_alone.png");
   Form().GameBox_Click();
   EXPECT_TRUE(choice::TheChooseLevel2().IsLoaded());
   EXPECT_FALSE(Form().IsLoaded());
@@ -102,7 +100,6 @@ TEST_F(EndTest, DeathsShowTheLoseBoxWhileTheClockRunsOn) {
     EXPECT_EQ(!Form().MainTimer->Enabled(), c.dies);
     if (!c.dies) continue;
     EXPECT_TRUE(LoseBoxShown());
-    if (std::string(c.name) == "a zapper's beam") Form().Window()->grab().save("/tmp/mainroad_lose.png");
     const int seconds = Form().LevelSeconds;
     Run(3000);
     EXPECT_EQ(Form().LevelSeconds, seconds + 3);
