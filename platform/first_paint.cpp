@@ -13,6 +13,8 @@ namespace platform {
 
 namespace {
 
+constexpr int kLongestWaitMs = 1000;
+
 // Sees every paint of the program until the first one in `window` (every
 // window when it is null), then calls `painted` and goes.
 class FirstPaintWatch : public QObject {
@@ -20,8 +22,11 @@ class FirstPaintWatch : public QObject {
   FirstPaintWatch(QWidget* window, std::function<void()> painted)
       : window_(window), anyWindow_(window == nullptr), painted_(std::move(painted)) {
     qApp->installEventFilter(this);
-    if (window)
-      connect(window, &QObject::destroyed, this, [this] { Done(); });
+    if (!window) return;
+    connect(window, &QObject::destroyed, this, [this] { Done(); });
+    // A window that the window system does not show (on another desktop, say)
+    // is not painted: its work waits no longer than this.
+    QTimer::singleShot(kLongestWaitMs, this, [this] { Done(); });
   }
 
   bool eventFilter(QObject* obj, QEvent* ev) override {

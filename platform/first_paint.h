@@ -10,7 +10,7 @@ namespace platform {
 
 // Runs `then` once, from the event loop, right after `window` (or any control
 // in it) has painted for the first time; also when the window goes before it
-// ever painted.
+// ever painted, or has not painted within a second.
 void AfterFirstPaint(QWidget* window, std::function<void()> then);
 
 // When the environment variable ZL_REPORT_FIRST_PAINT is set, the program's
