@@ -181,8 +181,8 @@ TEST_F(TitleTest, TuneStartsAndEffectsAreReadOnceTheTitleHasBeenPainted) {
   EXPECT_EQ(platform::AudioLog()[1], "mci PLAY BGM from 0");
   EXPECT_FALSE(platform::MusicIsPlayingForTesting()) << "the tune waits for the first paint";
 
-  TheTitle().Window()->repaint();
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // the window is shown and painted
+  QCoreApplication::processEvents();  // then what waited for the paint runs
   EXPECT_TRUE(platform::MusicIsPlayingForTesting());
   EXPECT_EQ(platform::AudioLog().size(), 2u) << "the paint sends no command of its own";
 
