@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "platform/clock.h"
+#include "platform/first_paint.h"
 #include "platform/plugin_paths.h"
 #include "shell/startup.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zellora");
   platform::StartTickDriver();
+  platform::ReportFirstPaintWhenAsked();
   shell::StartProgram();
   return QApplication::exec();
 }

@@ -36,6 +36,11 @@ struct Audio {
   std::map<std::string, Mix_Chunk*> chunks;  // by path, kept for the whole run
   Mix_Music* tune = nullptr;
   std::string tune_bytes;  // the MIDI file, alive as long as `tune`
+  // While held: a tune that has been opened (its file read, not yet decoded)
+  // and whether it has been asked to play.
+  bool held = false;
+  bool tune_waiting = false;
+  bool play_waiting = false;
   std::vector<std::string> log;
 };
 
@@ -132,20 +137,18 @@ bool AreWords(const std::vector<Token>& tokens, size_t from, std::initializer_li
 
 void FreeTune() {
   Audio& a = State();
-  if (!a.tune) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(a.tune);
-  a.tune = nullptr;
+  a.tune_waiting = a.play_waiting = false;
+  if (a.tune) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(a.tune);
+    a.tune = nullptr;
+  }
   a.tune_bytes.clear();
 }
 
-int OpenTune(const std::string& path) {
+// Decodes the tune read into `tune_bytes` (this reads the soundfont).
+int DecodeTune() {
   Audio& a = State();
-  if (a.tune) return kDuplicateAlias;
-  if (!DeviceReady()) return kHardware;
-  std::optional<std::string> bytes = TryReadFileBytes(path);
-  if (!bytes) return kFileNotFound;
-  a.tune_bytes = std::move(*bytes);
   a.tune = Mix_LoadMUS_RW(SDL_RWFromConstMem(a.tune_bytes.data(), static_cast<int>(a.tune_bytes.size())), 1);
   if (!a.tune) {
     a.tune_bytes.clear();
@@ -154,23 +157,59 @@ int OpenTune(const std::string& path) {
   return kOk;
 }
 
+int OpenTune(const std::string& path) {
+  Audio& a = State();
+  if (a.tune || a.tune_waiting) return kDuplicateAlias;
+  if (!a.held && !DeviceReady()) return kHardware;
+  std::optional<std::string> bytes = TryReadFileBytes(path);
+  if (!bytes) return kFileNotFound;
+  a.tune_bytes = std::move(*bytes);
+  if (a.held) {
+    a.tune_waiting = true;
+    return kOk;
+  }
+  return DecodeTune();
+}
+
 int PlayTune() {
   Audio& a = State();
+  if (a.tune_waiting) {
+    a.play_waiting = true;
+    return kOk;
+  }
   if (!a.tune) return kDeviceNotOpen;
   // One pass from the start; the tune does not repeat.
   return Mix_PlayMusic(a.tune, 0) == 0 ? kOk : kHardware;
 }
 
 int CloseTune() {
-  if (!State().tune) return kDeviceNotOpen;
+  const Audio& a = State();
+  if (!a.tune && !a.tune_waiting) return kDeviceNotOpen;
   FreeTune();
   return kOk;
 }
 
 }  // namespace
 
+void HoldAudio() { State().held = true; }
+
+void ResumeAudio() {
+  Audio& a = State();
+  if (!a.held) return;
+  a.held = false;
+  if (!a.tune_waiting) return;
+  const bool play = a.play_waiting;
+  a.tune_waiting = a.play_waiting = false;
+  if (!DeviceReady() || DecodeTune() != kOk) {
+    a.tune_bytes.clear();
+    return;
+  }
+  if (play) PlayTune();
+}
+
 void PlayWave(const std::string& path) {
   State().log.push_back("wave " + LoggedName(path));
+  ResumeAudio();
   if (!DeviceReady()) return;
   Mix_Chunk* chunk = Chunk(path);
   if (!chunk) return;
@@ -180,6 +219,7 @@ void PlayWave(const std::string& path) {
 }
 
 void PreloadWaves(const std::string& folder) {
+  ResumeAudio();
   if (!DeviceReady()) return;
   const QDir dir(ToQtPath(AppPath(folder)));
   for (const QString& name : dir.entryList({"*.wav", "*.WAV"}, QDir::Files, QDir::Name))

@@ -22,6 +22,15 @@ void PlayWave(const std::string& path);
 // file when it is first played.
 void PreloadWaves(const std::string& folder);
 
+// Holds back the slow part of the sound (opening the audio device, reading
+// the soundfont, decoding a tune) until ResumeAudio, so that a window can show
+// its first picture without waiting for it. Meanwhile commands are taken and
+// logged as usual: a tune whose file can be read opens (0), a PLAY of it
+// answers 0 and the tune starts at ResumeAudio; a tune that cannot be decoded
+// then stays silent. An effect, or reading the effects ahead, resumes first.
+void HoldAudio();
+void ResumeAudio();
+
 // 0 when the command was carried out, non-zero otherwise (unknown command,
 // missing or unreadable file, no tune open, no audio device).
 int MciSendString(const std::string& command);
@@ -31,7 +40,7 @@ int MciSendString(const std::string& command);
 // MciSendString.
 const std::vector<std::string>& AudioLog();
 void ClearAudioLog();
-// True while the background tune is playing.
+// True while the background tune is playing (not yet while held).
 bool MusicIsPlayingForTesting();
 
 }  // namespace platform

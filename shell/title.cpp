@@ -7,10 +7,12 @@
 #include "core/saved_game.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "platform/audio.h"
 #include "platform/basic.h"
 #include "platform/browser.h"
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "platform/first_paint.h"
 #include "platform/font.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
@@ -92,7 +94,16 @@ void Title::Form_Load() {
   timer2_ = NewTimer(50, true, [this] { Timer2_Timer(); });
   timer3_ = NewTimer(1, true, [this] { Timer3_Timer(); });
 
+  // The picture comes first: the audio device, the soundfont and the tune
+  // are made ready once the title has been painted, and the tune starts then.
+  platform::HoldAudio();
   if (core::MusicOn && !core::MusicPlaying) core::PlayMusic("\\sounds\\music_main.mid");
+  platform::AfterFirstPaint(Window(), [] {
+    platform::ResumeAudio();
+    // With sound on, the device is opened and the effects read here, so that
+    // no screen's first effect waits for them.
+    if (core::SoundOn) platform::PreloadWaves("\\sounds");
+  });
 }
 
 void Title::GetReg() {

@@ -73,6 +73,8 @@ class PlatformAudio : public testing::Test {
     Put("sounds/broken.wav", "not a sound");
     Put("my tunes/title tune.mid", Tune());
     Put("sounds/broken.mid", "not a tune");
+    ResumeAudio();  // a title of an earlier test may have held it
+    MciSendString("CLOSE BGM");
     ClearAudioLog();
   }
   void TearDown() override {
@@ -143,6 +145,47 @@ TEST_F(PlatformAudio, MusicCommandsInTurn) {
   }
   ASSERT_EQ(AudioLog().size(), std::size(steps));
   for (size_t i = 0; i < std::size(steps); ++i) EXPECT_EQ(AudioLog()[i], "mci " + steps[i].command);
+}
+
+// While the sound is held, commands are taken at once and the slow part waits
+// for ResumeAudio; an effect resumes by itself.
+TEST_F(PlatformAudio, HeldCommandsTakeEffectWhenResumed) {
+  const std::string open = "OPEN \"" + AppPath("\\my tunes\\title tune.mid") + "\" TYPE SEQUENCER ALIAS BGM";
+  const std::string openBroken = "OPEN \"" + AppPath("\\sounds\\broken.mid") + "\" TYPE SEQUENCER ALIAS BGM";
+  const std::string openMissing = "OPEN \"" + AppPath("\\sounds\\missing.mid") + "\" TYPE SEQUENCER ALIAS BGM";
+
+  HoldAudio();
+  EXPECT_NE(MciSendString(openMissing), 0);
+  EXPECT_EQ(MciSendString(open), 0);
+  EXPECT_NE(MciSendString(open), 0) << "the alias is taken while a tune waits";
+  EXPECT_EQ(MciSendString("PLAY BGM from 0"), 0);
+  EXPECT_FALSE(MusicIsPlayingForTesting());
+  ResumeAudio();
+  EXPECT_TRUE(MusicIsPlayingForTesting());
+  EXPECT_EQ(MciSendString("CLOSE BGM"), 0);
+
+  HoldAudio();  // a tune closed before it was heard is never heard
+  EXPECT_EQ(MciSendString(open), 0);
+  EXPECT_EQ(MciSendString("PLAY BGM from 0"), 0);
+  EXPECT_EQ(MciSendString("CLOSE BGM"), 0);
+  ResumeAudio();
+  EXPECT_FALSE(MusicIsPlayingForTesting());
+  EXPECT_NE(MciSendString("CLOSE BGM"), 0);
+
+  HoldAudio();  // a tune that cannot be decoded stays silent
+  EXPECT_EQ(MciSendString(openBroken), 0);
+  EXPECT_EQ(MciSendString("PLAY BGM from 0"), 0);
+  ResumeAudio();
+  EXPECT_FALSE(MusicIsPlayingForTesting());
+  EXPECT_NE(MciSendString("CLOSE BGM"), 0);
+
+  HoldAudio();  // an effect does not wait
+  EXPECT_EQ(MciSendString(open), 0);
+  EXPECT_EQ(MciSendString("PLAY BGM from 0"), 0);
+  PlayWave(AppPath("\\sounds\\boom.wav"));
+  EXPECT_TRUE(MusicIsPlayingForTesting());
+  EXPECT_EQ(Mix_Playing(0), 1);
+  Mix_HaltChannel(-1);
 }
 
 TEST_F(PlatformAudio, OtherCommandsAreRefused) {

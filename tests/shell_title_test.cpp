@@ -4,8 +4,10 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <QTest>
+#include <SDL_mixer.h>
 
 #include "core/settings.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/fatal.h"
 #include "platform/picturebox.h"
@@ -164,6 +166,32 @@ TEST_F(TitleTest, TitleTuneStartsOnlyWhenMusicIsOnAndNoTuneIsOpen) {
   platform::ClearAudioLog();
   TheTitle().Show();  // the tune is still open: nothing new
   EXPECT_TRUE(platform::AudioLog().empty());
+}
+
+// The title shows its picture before the sound is made ready: the tune is
+// asked for at the load and starts once the first paint is done; with sound
+// on the effects are read then too, so the first one reads no file.
+TEST_F(TitleTest, TuneStartsAndEffectsAreReadOnceTheTitleHasBeenPainted) {
+  platform::MciSendString("CLOSE BGM");  // no tune left open by an earlier test
+  platform::ClearAudioLog();
+  TheTitle().Show();  // shipped settings: sound and music on
+  EXPECT_TRUE(core::MusicPlaying);
+  ASSERT_EQ(platform::AudioLog().size(), 2u);
+  EXPECT_EQ(platform::AudioLog()[0].rfind("mci OPEN \"", 0), 0u);
+  EXPECT_EQ(platform::AudioLog()[1], "mci PLAY BGM from 0");
+  EXPECT_FALSE(platform::MusicIsPlayingForTesting()) << "the tune waits for the first paint";
+
+  QCoreApplication::processEvents();  // the window is shown and painted
+  QCoreApplication::processEvents();  // then what waited for the paint runs
+  EXPECT_TRUE(platform::MusicIsPlayingForTesting());
+  EXPECT_EQ(platform::AudioLog().size(), 2u) << "the paint sends no command of its own";
+
+  ASSERT_TRUE(QFile::remove(Dir() + "/sounds/magic.wav"));
+  TheTitle().btnButton_Click(1);
+  EXPECT_EQ(platform::AudioLog().back(), "wave magic.wav");
+  EXPECT_EQ(Mix_Playing(0), 1) << "the effect was read after the first paint";
+  Mix_HaltChannel(-1);
+  platform::MciSendString("CLOSE BGM");
 }
 
 TEST_F(TitleTest, QuitAndTheCloseBoxEndTheProgramAndCloseTheTune) {
