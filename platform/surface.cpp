@@ -390,26 +390,35 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
   h = std::min({h, src.Height() - sy, dst.Height() - dy});
   if (w <= 0 || h <= 0) return;
   dst.Damaged(dx, dy, w, h);
-  const QImage& s = src.Image();
-  QImage& d = dst.image_;
-  const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
+  // The rows are reached from the first pixel of each picture and its stride:
+  // a sprite of a few pixels is drawn by the thousand a tick (crate pieces),
+  // and asking the picture for every row costs more than copying it.
+  const qsizetype inStride = src.image_.bytesPerLine() / qsizetype{sizeof(QRgb)};
+  const qsizetype outStride = dst.image_.bytesPerLine() / qsizetype{sizeof(QRgb)};
+  QRgb* out = reinterpret_cast<QRgb*>(dst.image_.bits()) + dy * outStride + dx;
+  const QRgb* in = reinterpret_cast<const QRgb*>(src.image_.constBits()) + sy * inStride + sx;
   if (&src != &dst) {
-    for (int row = 0; row < h; ++row) {
-      const QRgb* in = reinterpret_cast<const QRgb*>(s.constScanLine(sy + row)) + sx;
-      QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(dy + row)) + dx;
-      if (rop == SRCCOPY)
-        std::memcpy(out, in, bytes);
-      else
+    if (rop == SRCCOPY) {
+      if (w <= 8) {
+        for (int row = 0; row < h; ++row, in += inStride, out += outStride)
+          for (int i = 0; i < w; ++i) out[i] = in[i];
+      } else {
+        const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
+        for (int row = 0; row < h; ++row, in += inStride, out += outStride)
+          std::memcpy(out, in, bytes);
+      }
+    } else {
+      for (int row = 0; row < h; ++row, in += inStride, out += outStride)
         CombineRow(out, in, w, rop);
     }
     return;
   }
   // Within one surface, row after row from the top; each row goes through a
   // buffer, so that a row may overlap itself.
+  const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
   std::vector<QRgb> tmp(static_cast<size_t>(w));
-  for (int row = 0; row < h; ++row) {
-    QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(dy + row)) + dx;
-    std::memcpy(tmp.data(), reinterpret_cast<const QRgb*>(d.constScanLine(sy + row)) + sx, bytes);
+  for (int row = 0; row < h; ++row, in += inStride, out += outStride) {
+    std::memcpy(tmp.data(), in, bytes);
     CombineRow(out, tmp.data(), w, rop);
   }
 }
