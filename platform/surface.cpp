@@ -44,6 +44,14 @@ inline void StretchRow(QRgb* out, const QRgb* in, const int* columns, int n, Op 
     if (columns[i] >= 0) out[i] = op(out[i], in[columns[i]]);
 }
 
+// A run of one colour, four pixels to a store.
+inline void FillRow(QRgb* out, int n, QRgb colour) {
+  const QRgb four[4] = {colour, colour, colour, colour};
+  int i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(out + i, four, sizeof four);
+  for (; i < n; ++i) out[i] = colour;
+}
+
 void PreparePainter(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -249,6 +257,71 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dott
   WideLine(p, x1, y1, x2, y2, c, width, dotted);
 }
 
+namespace {
+
+// The pixels of all the wide lines from the anchor to each (dx, dy), every
+// pixel once, or null where one of them is not kept as a stamp.
+const std::vector<PixelRun>* RaysStamp(const std::vector<int>& key) {
+  static std::map<std::vector<int>, std::vector<PixelRun>> stamps;
+  if (auto it = stamps.find(key); it != stamps.end()) return &it->second;
+  const int width = key[0];
+  std::vector<const std::vector<PixelRun>*> lines;
+  int l = 0, t = 0, r = 0, b = 0;
+  for (size_t i = 1; i + 1 < key.size(); i += 2) {
+    const std::vector<PixelRun>* line = LineStamp(key[i], key[i + 1], width);
+    if (!line) return nullptr;
+    lines.push_back(line);
+    for (const PixelRun& run : *line) {
+      l = std::min(l, run.dx);
+      r = std::max(r, run.dx + run.length);
+      t = std::min(t, run.dy);
+      b = std::max(b, run.dy + 1);
+    }
+  }
+  const int w = r - l, h = b - t;
+  std::vector<uint8_t> covered(static_cast<size_t>(w) * h, 0);
+  for (const std::vector<PixelRun>* line : lines)
+    for (const PixelRun& run : *line)
+      std::fill_n(covered.begin() + (run.dy - t) * w + (run.dx - l), run.length, uint8_t{1});
+  std::vector<PixelRun> runs;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = covered.data() + y * w;
+    for (int x = 0; x < w;) {
+      if (!row[x]) { ++x; continue; }
+      const int start = x;
+      while (x < w && row[x]) ++x;
+      runs.push_back(PixelRun{start + l, y + t, x - start});
+    }
+  }
+  if (stamps.size() > 4000) stamps.clear();
+  return &(stamps[key] = std::move(runs));
+}
+
+}  // namespace
+
+void Surface::Rays(int x, int y, const int* endX, const int* endY, int count, Color c,
+                   int width) {
+  if (width <= 1) {
+    for (int i = 0; i < count; ++i) Line(x, y, endX[i], endY[i], c, width);
+    return;
+  }
+  thread_local std::vector<int> key;
+  key.assign(1, width);
+  for (int i = 0; i < count; ++i) {
+    key.push_back(endX[i] - x);
+    key.push_back(endY[i] - y);
+  }
+  const std::vector<PixelRun>* stamp = RaysStamp(key);
+  if (!stamp) {
+    for (int i = 0; i < count; ++i) Line(x, y, endX[i], endY[i], c, width);
+    return;
+  }
+  for (int i = 0; i < count; ++i)
+    Damaged(std::min(x, endX[i]) - width, std::min(y, endY[i]) - width,
+            std::abs(endX[i] - x) + 2 * width + 1, std::abs(endY[i] - y) + 2 * width + 1);
+  StampPixels(*stamp, x, y, ToQRgb(c));
+}
+
 void Surface::Box(int x1, int y1, int x2, int y2, Color c, int width) {
   if (width <= 1) {
     const int l = std::min(x1, x2), r = std::max(x1, x2);
@@ -336,8 +409,7 @@ void Surface::StampPixels(const std::vector<PixelRun>& runs, int x, int y, QRgb 
     const int py = y + r.dy;
     if (py < 0 || py >= h) continue;
     const int l = std::max(x + r.dx, 0), e = std::min(x + r.dx + r.length, w);
-    if (l < e) std::fill(reinterpret_cast<QRgb*>(bits + py * stride) + l,
-                         reinterpret_cast<QRgb*>(bits + py * stride) + e, colour);
+    if (l < e) FillRow(reinterpret_cast<QRgb*>(bits + py * stride) + l, e - l, colour);
   }
 }
 

@@ -73,6 +73,9 @@ class Surface {
   // The toolkit's drawing, on the persistent image. Lines leave out their end
   // point; wide pens have round ends. Boxes include both corners.
   void Line(int x1, int y1, int x2, int y2, Color c, int width = 1, bool dotted = false);
+  // Solid lines from (x, y) to each of `count` ends, one colour and pen: the
+  // same pixels as drawing the lines one by one, each written once.
+  void Rays(int x, int y, const int* endX, const int* endY, int count, Color c, int width);
   void Box(int x1, int y1, int x2, int y2, Color c, int width = 1);
   void FillBox(int x1, int y1, int x2, int y2, Color c);
   void Circle(int cx, int cy, int radius, Color c, int width = 1);
