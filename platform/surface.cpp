@@ -131,6 +131,19 @@ void Damage::Mark(int x, int y, int width, int height) {
                 uint8_t{1});
 }
 
+bool Damage::Touches(int x, int y, int width, int height) const {
+  if (!any_) return false;
+  const int l = std::max(x, 0), t = std::max(y, 0);
+  const int r = std::min(x + width, width_), b = std::min(y + height, height_);
+  if (l >= r || t >= b) return false;
+  for (int row = t / kBlock; row <= (b - 1) / kBlock; ++row) {
+    const uint8_t* blocks = blocks_.data() + row * columns_;
+    for (int c = l / kBlock; c <= (r - 1) / kBlock; ++c)
+      if (blocks[c]) return true;
+  }
+  return false;
+}
+
 void Damage::MarkAll() { Mark(0, 0, width_, height_); }
 
 void Damage::Merge(const Damage& other, int dx, int dy) {

@@ -30,6 +30,8 @@ class Damage {
   void Merge(const Damage& other, int dx = 0, int dy = 0);
   void Clear();
   bool Any() const { return any_; }
+  // Whether any damaged block meets this rectangle.
+  bool Touches(int x, int y, int width, int height) const;
   bool Fits(int width, int height) const { return width_ == width && height_ == height; }
   // The damaged blocks as rectangles (runs of blocks along each row), clipped
   // to the surface.
