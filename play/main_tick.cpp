@@ -49,8 +49,11 @@ platform::Damage overdrawn, unshown;
 // show anything else there (a restore, a sprite over it).
 constexpr char kUnknown[] = "?";
 std::array<std::string, 16 * 15> itemShown;
+// Where an item drawn on a cell may still be on the board in part.
+std::array<bool, 16 * 15> itemLeft;
 
 std::string& ItemShown(int x, int y) { return itemShown[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
+bool& ItemLeft(int x, int y) { return itemLeft[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
 
 void RestoreBackground(platform::Surface& board, platform::Surface& back, int left, int top,
                        int width, int height, int tile) {
@@ -122,6 +125,7 @@ void GameForm::MainTimer_Timer() {
         if (shown != ItemDrawn(x, y) || pictures.Touches(T * (x - 1), T * (y - 1), T, T)) {
           overdrawn.Mark(BoardLeft + T * (x - 1), BoardTop + T * (y - 1), T, T);
           shown = kUnknown;
+          ItemLeft(x, y) = false;
         }
       }
   }
@@ -187,15 +191,19 @@ void GameForm::MainTimer_Timer() {
       const int sx = T * (x - 1), sy = T * (y - 1);
       const int bx = BoardLeft + sx, by = BoardTop + sy;
       std::string& shown = ItemShown(x, y);
-      if (doors.Touches(bx, by, T, T)) shown = kUnknown;
+      const bool door = doors.Touches(bx, by, T, T);
       const std::string drawn = ItemDrawn(x, y);
-      if (shown == drawn) continue;
-      // An item that went in this very tick (an open trapdoor) leaves its
-      // cell's background.
-      if (shown != kUnknown)
+      if (shown == drawn && !door) continue;
+      // What is left of an earlier item goes first (one restored in part, one
+      // gone in this very tick through an open trapdoor), unless a trapdoor
+      // was drawn on the cell just now.
+      if (ItemLeft(x, y) && !door) {
         platform::BitBlt(board, bx, by, T, T, ScreenHold1, sx, sy, platform::SRCCOPY);
+        ItemLeft(x, y) = false;
+      }
       shown = drawn;
       if (drawn.empty()) continue;
+      ItemLeft(x, y) = true;
       const std::string c = rec.Objects(x, y);
       if (c[0] == 'C') {
         const int column = CrystalColumn(c);
