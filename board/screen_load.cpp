@@ -126,6 +126,9 @@ void GameForm::Form_Load() {
   // The play loop restores and shows only what changed on the board.
   ScreenHold1.TrackDamage();
   GameBox->Picture().TrackDamage();
+  // The items are drawn again only where their pictures or codes change.
+  ItemHold.TrackDamage();
+  MaskHold.TrackDamage();
   // The board's thin sunken border lies over the edge of its picture. It is
   // only the ring itself, so that what changes inside the board does not
   // repaint it.

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -10,6 +11,11 @@
 #include "platform/keys.h"
 
 namespace platform {
+
+namespace {
+// The most rectangles a refresh repaints one by one.
+constexpr size_t kMostPieces = 160;
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent, int x, int y, int width, int height)
     : QWidget(parent), surface_(width, height, kBlack) {
@@ -32,21 +38,43 @@ void PictureBox::Refresh(const std::vector<QRect>& rects) {
     update();
     return;
   }
-  QRegion changed;
+  // Only the pixels that differ from what the screen shows are repainted:
+  // a rectangle drawn over with the same picture costs the screen nothing.
+  std::vector<QRect> changed;
   QRect bounds;
   for (const QRect& rect : rects) {
     const QRect r = rect & image.rect();
     if (r.isEmpty()) continue;
-    const size_t bytes = static_cast<size_t>(r.width()) * sizeof(QRgb);
-    for (int row = r.top(); row <= r.bottom(); ++row)
-      std::memcpy(reinterpret_cast<QRgb*>(front_.scanLine(row)) + r.left(),
-                  reinterpret_cast<const QRgb*>(image.constScanLine(row)) + r.left(), bytes);
-    bounds |= r;
-    // Many small pieces repaint as the box around them.
-    if (rects.size() <= 48) changed += r;
+    const int n = r.width();
+    const size_t bytes = static_cast<size_t>(n) * sizeof(QRgb);
+    int top = -1, bottom = -1, left = n, right = -1;
+    for (int row = r.top(); row <= r.bottom(); ++row) {
+      QRgb* out = reinterpret_cast<QRgb*>(front_.scanLine(row)) + r.left();
+      const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(row)) + r.left();
+      if (std::memcmp(out, in, bytes) == 0) continue;
+      int a = 0, b = n - 1;
+      while (out[a] == in[a]) ++a;
+      while (out[b] == in[b]) --b;
+      std::memcpy(out + a, in + a, static_cast<size_t>(b - a + 1) * sizeof(QRgb));
+      if (top < 0) top = row;
+      bottom = row;
+      left = std::min(left, a);
+      right = std::max(right, b);
+    }
+    if (top < 0) continue;
+    const QRect d(r.left() + left, top, right - left + 1, bottom - top + 1);
+    changed.push_back(d);
+    bounds |= d;
   }
-  if (rects.size() > 48 && !bounds.isEmpty()) update(bounds);
-  else if (!changed.isEmpty()) update(changed);
+  if (changed.empty()) return;
+  // Many small pieces repaint as the box around them.
+  if (changed.size() > kMostPieces) {
+    update(bounds);
+    return;
+  }
+  QRegion region;
+  for (const QRect& d : changed) region += d;
+  update(region);
 }
 
 const QImage& PictureBox::Shown() const { return front_.isNull() ? surface_.Image() : front_; }

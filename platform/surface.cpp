@@ -44,6 +44,14 @@ inline void StretchRow(QRgb* out, const QRgb* in, const int* columns, int n, Op 
     if (columns[i] >= 0) out[i] = op(out[i], in[columns[i]]);
 }
 
+// A run of one colour, four pixels to a store.
+inline void FillRow(QRgb* out, int n, QRgb colour) {
+  const QRgb four[4] = {colour, colour, colour, colour};
+  int i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(out + i, four, sizeof four);
+  for (; i < n; ++i) out[i] = colour;
+}
+
 void PreparePainter(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -121,6 +129,19 @@ void Damage::Mark(int x, int y, int width, int height) {
   for (int row = t / kBlock; row <= (b - 1) / kBlock; ++row)
     std::fill_n(blocks_.begin() + row * columns_ + l / kBlock, (r - 1) / kBlock - l / kBlock + 1,
                 uint8_t{1});
+}
+
+bool Damage::Touches(int x, int y, int width, int height) const {
+  if (!any_) return false;
+  const int l = std::max(x, 0), t = std::max(y, 0);
+  const int r = std::min(x + width, width_), b = std::min(y + height, height_);
+  if (l >= r || t >= b) return false;
+  for (int row = t / kBlock; row <= (b - 1) / kBlock; ++row) {
+    const uint8_t* blocks = blocks_.data() + row * columns_;
+    for (int c = l / kBlock; c <= (r - 1) / kBlock; ++c)
+      if (blocks[c]) return true;
+  }
+  return false;
 }
 
 void Damage::MarkAll() { Mark(0, 0, width_, height_); }
@@ -249,6 +270,71 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dott
   WideLine(p, x1, y1, x2, y2, c, width, dotted);
 }
 
+namespace {
+
+// The pixels of all the wide lines from the anchor to each (dx, dy), every
+// pixel once, or null where one of them is not kept as a stamp.
+const std::vector<PixelRun>* RaysStamp(const std::vector<int>& key) {
+  static std::map<std::vector<int>, std::vector<PixelRun>> stamps;
+  if (auto it = stamps.find(key); it != stamps.end()) return &it->second;
+  const int width = key[0];
+  std::vector<const std::vector<PixelRun>*> lines;
+  int l = 0, t = 0, r = 0, b = 0;
+  for (size_t i = 1; i + 1 < key.size(); i += 2) {
+    const std::vector<PixelRun>* line = LineStamp(key[i], key[i + 1], width);
+    if (!line) return nullptr;
+    lines.push_back(line);
+    for (const PixelRun& run : *line) {
+      l = std::min(l, run.dx);
+      r = std::max(r, run.dx + run.length);
+      t = std::min(t, run.dy);
+      b = std::max(b, run.dy + 1);
+    }
+  }
+  const int w = r - l, h = b - t;
+  std::vector<uint8_t> covered(static_cast<size_t>(w) * h, 0);
+  for (const std::vector<PixelRun>* line : lines)
+    for (const PixelRun& run : *line)
+      std::fill_n(covered.begin() + (run.dy - t) * w + (run.dx - l), run.length, uint8_t{1});
+  std::vector<PixelRun> runs;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = covered.data() + y * w;
+    for (int x = 0; x < w;) {
+      if (!row[x]) { ++x; continue; }
+      const int start = x;
+      while (x < w && row[x]) ++x;
+      runs.push_back(PixelRun{start + l, y + t, x - start});
+    }
+  }
+  if (stamps.size() > 4000) stamps.clear();
+  return &(stamps[key] = std::move(runs));
+}
+
+}  // namespace
+
+void Surface::Rays(int x, int y, const int* endX, const int* endY, int count, Color c,
+                   int width) {
+  if (width <= 1) {
+    for (int i = 0; i < count; ++i) Line(x, y, endX[i], endY[i], c, width);
+    return;
+  }
+  thread_local std::vector<int> key;
+  key.assign(1, width);
+  for (int i = 0; i < count; ++i) {
+    key.push_back(endX[i] - x);
+    key.push_back(endY[i] - y);
+  }
+  const std::vector<PixelRun>* stamp = RaysStamp(key);
+  if (!stamp) {
+    for (int i = 0; i < count; ++i) Line(x, y, endX[i], endY[i], c, width);
+    return;
+  }
+  for (int i = 0; i < count; ++i)
+    Damaged(std::min(x, endX[i]) - width, std::min(y, endY[i]) - width,
+            std::abs(endX[i] - x) + 2 * width + 1, std::abs(endY[i] - y) + 2 * width + 1);
+  StampPixels(*stamp, x, y, ToQRgb(c));
+}
+
 void Surface::Box(int x1, int y1, int x2, int y2, Color c, int width) {
   if (width <= 1) {
     const int l = std::min(x1, x2), r = std::max(x1, x2);
@@ -336,8 +422,7 @@ void Surface::StampPixels(const std::vector<PixelRun>& runs, int x, int y, QRgb 
     const int py = y + r.dy;
     if (py < 0 || py >= h) continue;
     const int l = std::max(x + r.dx, 0), e = std::min(x + r.dx + r.length, w);
-    if (l < e) std::fill(reinterpret_cast<QRgb*>(bits + py * stride) + l,
-                         reinterpret_cast<QRgb*>(bits + py * stride) + e, colour);
+    if (l < e) FillRow(reinterpret_cast<QRgb*>(bits + py * stride) + l, e - l, colour);
   }
 }
 
@@ -390,26 +475,35 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
   h = std::min({h, src.Height() - sy, dst.Height() - dy});
   if (w <= 0 || h <= 0) return;
   dst.Damaged(dx, dy, w, h);
-  const QImage& s = src.Image();
-  QImage& d = dst.image_;
-  const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
+  // The rows are reached from the first pixel of each picture and its stride:
+  // a sprite of a few pixels is drawn by the thousand a tick (crate pieces),
+  // and asking the picture for every row costs more than copying it.
+  const qsizetype inStride = src.image_.bytesPerLine() / qsizetype{sizeof(QRgb)};
+  const qsizetype outStride = dst.image_.bytesPerLine() / qsizetype{sizeof(QRgb)};
+  QRgb* out = reinterpret_cast<QRgb*>(dst.image_.bits()) + dy * outStride + dx;
+  const QRgb* in = reinterpret_cast<const QRgb*>(src.image_.constBits()) + sy * inStride + sx;
   if (&src != &dst) {
-    for (int row = 0; row < h; ++row) {
-      const QRgb* in = reinterpret_cast<const QRgb*>(s.constScanLine(sy + row)) + sx;
-      QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(dy + row)) + dx;
-      if (rop == SRCCOPY)
-        std::memcpy(out, in, bytes);
-      else
+    if (rop == SRCCOPY) {
+      if (w <= 8) {
+        for (int row = 0; row < h; ++row, in += inStride, out += outStride)
+          for (int i = 0; i < w; ++i) out[i] = in[i];
+      } else {
+        const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
+        for (int row = 0; row < h; ++row, in += inStride, out += outStride)
+          std::memcpy(out, in, bytes);
+      }
+    } else {
+      for (int row = 0; row < h; ++row, in += inStride, out += outStride)
         CombineRow(out, in, w, rop);
     }
     return;
   }
   // Within one surface, row after row from the top; each row goes through a
   // buffer, so that a row may overlap itself.
+  const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
   std::vector<QRgb> tmp(static_cast<size_t>(w));
-  for (int row = 0; row < h; ++row) {
-    QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(dy + row)) + dx;
-    std::memcpy(tmp.data(), reinterpret_cast<const QRgb*>(d.constScanLine(sy + row)) + sx, bytes);
+  for (int row = 0; row < h; ++row, in += inStride, out += outStride) {
+    std::memcpy(tmp.data(), in, bytes);
     CombineRow(out, tmp.data(), w, rop);
   }
 }

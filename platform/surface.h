@@ -30,6 +30,8 @@ class Damage {
   void Merge(const Damage& other, int dx = 0, int dy = 0);
   void Clear();
   bool Any() const { return any_; }
+  // Whether any damaged block meets this rectangle.
+  bool Touches(int x, int y, int width, int height) const;
   bool Fits(int width, int height) const { return width_ == width && height_ == height; }
   // The damaged blocks as rectangles (runs of blocks along each row), clipped
   // to the surface.
@@ -73,6 +75,9 @@ class Surface {
   // The toolkit's drawing, on the persistent image. Lines leave out their end
   // point; wide pens have round ends. Boxes include both corners.
   void Line(int x1, int y1, int x2, int y2, Color c, int width = 1, bool dotted = false);
+  // Solid lines from (x, y) to each of `count` ends, one colour and pen: the
+  // same pixels as drawing the lines one by one, each written once.
+  void Rays(int x, int y, const int* endX, const int* endY, int count, Color c, int width);
   void Box(int x1, int y1, int x2, int y2, Color c, int width = 1);
   void FillBox(int x1, int y1, int x2, int y2, Color c);
   void Circle(int cx, int cy, int radius, Color c, int width = 1);

@@ -126,9 +126,8 @@ void GameForm::StepEffectPools() {
   if (LevelHasCrystals) {
     for (int s = 1; s <= 15; ++s) {
       if (!SparkleActive[s]) continue;
-      for (int i = 1; i <= 8; ++i)
-        board.Line(SparkleCX[s], SparkleCY[s], SparkleX[s][i], SparkleY[s][i], kWhite,
-                   SparkleWidth[s]);
+      board.Rays(SparkleCX[s], SparkleCY[s], &SparkleX[s][1], &SparkleY[s][1], 8, kWhite,
+                 SparkleWidth[s]);
       if (--SparkleWidth[s] < 1) SparkleActive[s] = 0;
     }
   }
@@ -138,9 +137,8 @@ void GameForm::StepEffectPools() {
     for (int s = 1; s <= 150; ++s) {
       if (!BlastActive[s]) continue;
       DrawColour = static_cast<int32_t>(platform::Rnd() < 0.5 ? kRed : kOrange);
-      for (int i = 1; i <= 8; ++i)
-        board.Line(BlastCX[s], BlastCY[s], BlastX[s][i], BlastY[s][i],
-                   static_cast<platform::Color>(DrawColour), BlastWidth[s]);
+      board.Rays(BlastCX[s], BlastCY[s], &BlastX[s][1], &BlastY[s][1], 8,
+                 static_cast<platform::Color>(DrawColour), BlastWidth[s]);
       for (int i = 1; i <= 8; ++i) {
         BlastX[s][i] += kCreepX[i];
         BlastY[s][i] += kCreepY[i];

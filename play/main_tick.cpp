@@ -1,6 +1,7 @@
 // The play loop: every 10 ms the board is rebuilt from the background buffer,
 // the trapdoors run, the items, the moving objects and the hero are drawn and
 // moved, the effects are stepped, and the board is shown once.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -43,8 +44,19 @@ int CrystalColumn(const std::string& code) {
 // since their restore), and what changed on it since it was last shown.
 platform::Damage overdrawn, unshown;
 
+// What each cell of the board shows over the background of its item: the
+// item's code and how it is drawn, "" for none, kUnknown where the board may
+// show anything else there (a restore, a sprite over it).
+constexpr char kUnknown[] = "?";
+std::array<std::string, 16 * 15> itemShown;
+// Where an item drawn on a cell may still be on the board in part.
+std::array<bool, 16 * 15> itemLeft;
+
+std::string& ItemShown(int x, int y) { return itemShown[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
+bool& ItemLeft(int x, int y) { return itemLeft[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
+
 void RestoreBackground(platform::Surface& board, platform::Surface& back, int left, int top,
-                       int width, int height) {
+                       int width, int height, int tile) {
   if (!overdrawn.Fits(board.Width(), board.Height())) overdrawn.Reset(board.Width(), board.Height());
   platform::Damage restore = overdrawn;
   restore.Merge(board.TakeDamage());
@@ -56,6 +68,10 @@ void RestoreBackground(platform::Surface& board, platform::Surface& back, int le
                        area.x() - left, area.y() - top, platform::SRCCOPY);
   }
   board.ForgetDamage();  // the restore itself leaves the board as the background
+  for (int x = 1; x <= 16; ++x)
+    for (int y = 1; y <= 15; ++y)
+      if (restore.Touches(left + tile * (x - 1), top + tile * (y - 1), tile, tile))
+        ItemShown(x, y) = kUnknown;
   overdrawn.Clear();
   if (!unshown.Fits(board.Width(), board.Height())) unshown.Reset(board.Width(), board.Height());
   unshown.Merge(restore);
@@ -88,7 +104,32 @@ void GameForm::MainTimer_Timer() {
     overdrawn.Reset(board.Width(), board.Height());
     overdrawn.MarkAll();
   }
-  RestoreBackground(board, ScreenHold1, BoardLeft, BoardTop, BoardWidth, BoardHeight);
+  // How each cell's item is drawn this tick, "" for none.
+  const auto ItemDrawn = [&](int x, int y) -> std::string {
+    const std::string c = rec.Objects(x, y);
+    const std::string t = platform::Trim(c);
+    if (t.empty() || t == "MO" || t == "PL" || ObjectBaked(x, y)) return "";
+    return c + (ObjectMasked(x, y) ? "/masked" : "/copied");
+  };
+
+  // A cell whose item changed since it was drawn (its code, how it is drawn,
+  // or its picture) is restored whole, and drawn again.
+  {
+    platform::Damage pictures = ItemHold.TakeDamage();
+    pictures.Merge(MaskHold.TakeDamage());
+    if (!overdrawn.Fits(board.Width(), board.Height()))
+      overdrawn.Reset(board.Width(), board.Height());
+    for (int x = 1; x <= 16; ++x)
+      for (int y = 1; y <= 15; ++y) {
+        std::string& shown = ItemShown(x, y);
+        if (shown != ItemDrawn(x, y) || pictures.Touches(T * (x - 1), T * (y - 1), T, T)) {
+          overdrawn.Mark(BoardLeft + T * (x - 1), BoardTop + T * (y - 1), T, T);
+          shown = kUnknown;
+          ItemLeft(x, y) = false;
+        }
+      }
+  }
+  RestoreBackground(board, ScreenHold1, BoardLeft, BoardTop, BoardWidth, BoardHeight, T);
 
   // 2. The trapdoors, all in one shared state and width.
   if (LevelHasTrapdoors) {
@@ -139,19 +180,37 @@ void GameForm::MainTimer_Timer() {
     }
   }
 
-  // 3. The items, over the background.
+  // 3. The items, over the background, where the board does not show them
+  // already. What the trapdoors drew is restored next tick; the items stay
+  // on the board until their cell is restored or they change.
+  const platform::Damage doors = board.TakeDamage();
+  overdrawn.Merge(doors);
+  unshown.Merge(doors);
   for (int x = 1; x <= 16; ++x) {
     for (int y = 1; y <= 15; ++y) {
-      const std::string c = rec.Objects(x, y);
-      const std::string t = platform::Trim(c);
-      if (t.empty() || t == "MO" || t == "PL" || ObjectBaked(x, y)) continue;
       const int sx = T * (x - 1), sy = T * (y - 1);
       const int bx = BoardLeft + sx, by = BoardTop + sy;
+      std::string& shown = ItemShown(x, y);
+      const bool door = doors.Touches(bx, by, T, T);
+      const std::string drawn = ItemDrawn(x, y);
+      if (shown == drawn && !door) continue;
+      // What is left of an earlier item goes first (one restored in part, one
+      // gone in this very tick through an open trapdoor), unless a trapdoor
+      // was drawn on the cell just now.
+      if (ItemLeft(x, y) && !door) {
+        platform::BitBlt(board, bx, by, T, T, ScreenHold1, sx, sy, platform::SRCCOPY);
+        ItemLeft(x, y) = false;
+      }
+      shown = drawn;
+      if (drawn.empty()) continue;
+      ItemLeft(x, y) = true;
+      const std::string c = rec.Objects(x, y);
       if (c[0] == 'C') {
         const int column = CrystalColumn(c);
         if (core::Effects[core::kCrystalSparkles] && column >= 0)
           platform::BitBlt(ItemHold, sx, sy, T, T, CrystalHold, column * T, GlintPhase * T,
                            platform::SRCCOPY);
+        shown = kUnknown;  // it glints on: drawn again every tick
         platform::BitBlt(board, bx, by, T, T, ItemHold, sx, sy, platform::SRCCOPY);
       } else if (ObjectMasked(x, y)) {
         platform::BitBlt(board, bx, by, T, T, MaskHold, sx, sy, platform::SRCAND);
@@ -161,6 +220,8 @@ void GameForm::MainTimer_Timer() {
       }
     }
   }
+
+  unshown.Merge(board.TakeDamage());
 
   // 4. The moving objects: each reaches its next cell on that cell's corner.
   for (int k = 1; k <= MoverSlots; ++k) {

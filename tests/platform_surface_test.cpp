@@ -180,6 +180,22 @@ TEST(SurfaceTest, SmallShapesMatchThePainterPixelForPixel) {
                       p.drawLine(from, to);
                     }).Image());
       }
+  // A star of wide rays from one point (blasts, sparkles), partly off the
+  // surface, with rays of no length among them.
+  for (const int w : {1, 2, 5, 14, 27})
+    for (const QPoint from : {QPoint(70, 60), QPoint(4, 3), QPoint(136, 116)}) {
+      int ex[8], ey[8];
+      for (int i = 0; i < 8; ++i) {
+        ex[i] = from.x() + (i % 3 - 1) * (20 + 9 * i) * (i != 4);
+        ey[i] = from.y() + ((i / 3) % 3 - 1) * (31 - 3 * i) * (i != 4);
+      }
+      SCOPED_TRACE(testing::Message() << "rays, pen " << w << " from " << from.x());
+      Surface star = blank;
+      star.Rays(from.x(), from.y(), ex, ey, 8, 0x0000FF, w);
+      Surface lines = blank;
+      for (int i = 0; i < 8; ++i) lines.Line(from.x(), from.y(), ex[i], ey[i], 0x0000FF, w);
+      EXPECT_TRUE(star.Image() == lines.Image());
+    }
 }
 
 

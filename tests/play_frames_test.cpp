@@ -133,6 +133,15 @@ TEST_F(FramesIdentityTest, ShrinksAndZapsShowTheSameFramesAsAWholeRedraw) {
          Floor(3, 3, "TR");
        },
        {kR, kD, kR}},
+      {"items on trapdoors that open under them",
+       [this] {
+         Floor(3, 2, "TR");
+         Floor(6, 6, "TR");
+         Put(6, 6, "BU");
+         Floor(7, 6, "TR");
+         Put(7, 6, "YB");
+       },
+       {kR, kR, kR}},
   };
   for (const Case& c : cases) {
     NewLevel();

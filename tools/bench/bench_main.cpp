@@ -171,7 +171,9 @@ void PoolTicks(benchmark::State& state, const Fill& fill) {
     return;
   }
   play::GameForm& f = play::TheGameForm();
-  f.MainTimer->SetEnabled(false);  // ticked here, by hand
+  // Ticked here, by hand: the timer stays on (a tick of a stopped timer ends
+  // before the effects), but the virtual clock never reaches it.
+  f.MainTimer->SetHandler([] {});
   f.LevelHasWater = f.LevelHasBombs = f.LevelHasCrystals = true;
   std::vector<double> ticks;
   for (int i = 0; i < 200; ++i) {
