@@ -38,6 +38,7 @@
 #include "play/game_form.h"
 #include "shell/title.h"
 #include "tests/level_replay.h"
+#include "tools/common/copy_tree.h"
 #include "tools/levelc/level_source.h"
 
 namespace {
@@ -69,16 +70,7 @@ void Report(benchmark::State& state, const std::vector<double>& micros) {
   state.counters["x_memcpy"] = median / floorMemcpy;
 }
 
-// A fresh program folder with the shipped pictures, sounds and levels.
-void CopyTree(const QString& from, const QString& to) {
-  QDir().mkpath(to);
-  for (const QFileInfo& e : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-    if (e.isDir())
-      CopyTree(e.filePath(), to + "/" + e.fileName());
-    else
-      QFile::copy(e.filePath(), to + "/" + e.fileName());
-  }
-}
+using tools::CopyTree;
 
 struct Level {
   std::string name;

@@ -11,21 +11,14 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "tools/common/copy_tree.h"
 
 namespace zlfuzz {
 namespace {
 
 QTemporaryDir* g_folder = nullptr;
 
-void CopyTree(const QString& from, const QString& to) {
-  QDir().mkpath(to);
-  for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-    if (entry.isDir())
-      CopyTree(entry.filePath(), to + "/" + entry.fileName());
-    else
-      QFile::copy(entry.filePath(), to + "/" + entry.fileName());
-  }
-}
+using tools::CopyTree;
 
 }  // namespace
 

@@ -28,6 +28,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "play/game_form.h"
+#include "tools/common/copy_tree.h"
 #include "tools/levelc/level_source.h"
 
 namespace {
@@ -42,15 +43,7 @@ struct Shot {
   QImage picture;
 };
 
-bool CopyTree(const QString& from, const QString& to) {
-  if (QFileInfo(from).isDir()) {
-    if (!QDir().mkpath(to)) return false;
-    for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-      if (!CopyTree(from + "/" + name, to + "/" + name)) return false;
-    return true;
-  }
-  return QFile::copy(from, to);
-}
+using tools::CopyTree;
 
 // Lays the pictures out in rows of kColumns, each drawn at `scale` under its
 // caption, on a dark ground.
