@@ -118,7 +118,23 @@ void Damage::Reset(int width, int height) {
   columns_ = (width_ + kBlock - 1) / kBlock;
   rows_ = (height_ + kBlock - 1) / kBlock;
   blocks_.assign(static_cast<size_t>(columns_) * rows_, 0);
+  pixelBlocks_.assign(blocks_.size(), 0);
+  pixels_.clear();
   any_ = false;
+}
+
+void Damage::MarkPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  any_ = true;
+  if (BlockMarked(x, y)) return;
+  uint8_t& holds = pixelBlocks_[static_cast<size_t>((y / kBlock) * columns_ + x / kBlock)];
+  if (holds && std::find(pixels_.begin(), pixels_.end(), QPoint(x, y)) != pixels_.end()) return;
+  if (pixels_.size() >= kMostPixels) {
+    Mark(x, y, 1, 1);
+    return;
+  }
+  holds = 1;
+  pixels_.emplace_back(x, y);
 }
 
 void Damage::Mark(int x, int y, int width, int height) {
@@ -138,8 +154,14 @@ bool Damage::Touches(int x, int y, int width, int height) const {
   if (l >= r || t >= b) return false;
   for (int row = t / kBlock; row <= (b - 1) / kBlock; ++row) {
     const uint8_t* blocks = blocks_.data() + row * columns_;
-    for (int c = l / kBlock; c <= (r - 1) / kBlock; ++c)
+    const uint8_t* holds = pixelBlocks_.data() + row * columns_;
+    for (int c = l / kBlock; c <= (r - 1) / kBlock; ++c) {
       if (blocks[c]) return true;
+      if (holds[c]) {
+        for (const QPoint& p : pixels_)
+          if (p.x() >= l && p.x() < r && p.y() >= t && p.y() < b) return true;
+      }
+    }
   }
   return false;
 }
@@ -151,18 +173,42 @@ void Damage::Merge(const Damage& other, int dx, int dy) {
   if (dx == 0 && dy == 0 && other.columns_ == columns_ && other.rows_ == rows_) {
     for (size_t i = 0; i < blocks_.size(); ++i) blocks_[i] |= other.blocks_[i];
     any_ = true;
-    return;
+  } else {
+    for (const QRect& r : other.BlockRects()) Mark(r.x() + dx, r.y() + dy, r.width(), r.height());
   }
-  for (const QRect& r : other.Rects()) Mark(r.x() + dx, r.y() + dy, r.width(), r.height());
+  for (const QPoint& p : other.pixels_) MarkPixel(p.x() + dx, p.y() + dy);
 }
 
 void Damage::Clear() {
   if (!any_) return;
   std::fill(blocks_.begin(), blocks_.end(), uint8_t{0});
+  std::fill(pixelBlocks_.begin(), pixelBlocks_.end(), uint8_t{0});
+  pixels_.clear();
   any_ = false;
 }
 
 std::vector<QRect> Damage::Rects() const {
+  std::vector<QRect> rects = BlockRects();
+  // The pixels outside the marked blocks, as the box around those of each
+  // block: a glint that moved on by a pixel is one small piece.
+  thread_local std::vector<std::pair<int, QPoint>> loose;
+  loose.clear();
+  for (const QPoint& p : pixels_)
+    if (!BlockMarked(p.x(), p.y()))
+      loose.emplace_back((p.y() / kBlock) * columns_ + p.x() / kBlock, p);
+  std::sort(loose.begin(), loose.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < loose.size(); ++i) {
+    const QRect pixel(loose[i].second, QSize(1, 1));
+    if (i > 0 && loose[i - 1].first == loose[i].first)
+      rects.back() |= pixel;
+    else
+      rects.push_back(pixel);
+  }
+  return rects;
+}
+
+std::vector<QRect> Damage::BlockRects() const {
   std::vector<QRect> rects;
   if (!any_) return rects;
   for (int row = 0; row < rows_; ++row) {
@@ -238,6 +284,14 @@ Color Surface::Pixel(int x, int y) const {
 
 void Surface::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  if (tracking_) damage_.MarkPixel(x, y);
+  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToQRgb(c);
+}
+
+// A pixel of a shape drawn pixel by pixel: shapes of many pixels mark their
+// blocks, never a long list of pixels.
+void Surface::PutPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
   Damaged(x, y, 1, 1);
   reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToQRgb(c);
 }
@@ -249,7 +303,7 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dott
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy, x = x1, y = y1, n = 0;
     while (!(x == x2 && y == y2)) {
-      if (!dotted || (n % 2) == 0) SetPixel(x, y, c);
+      if (!dotted || (n % 2) == 0) PutPixel(x, y, c);
       ++n;
       const int e2 = 2 * err;
       if (e2 >= dy) { err += dy; x += sx; }
@@ -339,8 +393,8 @@ void Surface::Box(int x1, int y1, int x2, int y2, Color c, int width) {
   if (width <= 1) {
     const int l = std::min(x1, x2), r = std::max(x1, x2);
     const int t = std::min(y1, y2), b = std::max(y1, y2);
-    for (int x = l; x <= r; ++x) { SetPixel(x, t, c); SetPixel(x, b, c); }
-    for (int y = t; y <= b; ++y) { SetPixel(l, y, c); SetPixel(r, y, c); }
+    for (int x = l; x <= r; ++x) { PutPixel(x, t, c); PutPixel(x, b, c); }
+    for (int y = t; y <= b; ++y) { PutPixel(l, y, c); PutPixel(r, y, c); }
     return;
   }
   Damaged(std::min(x1, x2) - width, std::min(y1, y2) - width, std::abs(x2 - x1) + 2 * width + 1,
@@ -449,7 +503,7 @@ void Surface::Point(int x, int y, Color c, int width) {
     const double dy = lo + j - centre;
     for (int i = 0; i < width; ++i) {
       const double dx = lo + i - centre;
-      if (dx * dx + dy * dy <= r2) SetPixel(x + lo + i, y + lo + j, c);
+      if (dx * dx + dy * dy <= r2) PutPixel(x + lo + i, y + lo + j, c);
     }
   }
 }

@@ -19,13 +19,16 @@ inline constexpr uint32_t SRCCOPY = 0x00CC0020;
 inline constexpr uint32_t SRCAND = 0x008800C6;
 inline constexpr uint32_t SRCPAINT = 0x00EE0086;
 
-// Where a surface has been drawn on, in square blocks: the play screen
-// restores and shows only the parts of the board that changed.
+// Where a surface has been drawn on, in square blocks, and single pixels
+// drawn one by one (a few hundred at most, then their blocks): the play
+// screen restores and shows only the parts of the board that changed.
 class Damage {
  public:
   static constexpr int kBlock = 16;
+  static constexpr size_t kMostPixels = 512;
   void Reset(int width, int height);  // all clean, for a surface of this size
   void Mark(int x, int y, int width, int height);
+  void MarkPixel(int x, int y);
   void MarkAll();
   void Merge(const Damage& other, int dx = 0, int dy = 0);
   void Clear();
@@ -34,12 +37,18 @@ class Damage {
   bool Touches(int x, int y, int width, int height) const;
   bool Fits(int width, int height) const { return width_ == width && height_ == height; }
   // The damaged blocks as rectangles (runs of blocks along each row), clipped
-  // to the surface.
+  // to the surface, then the single pixels outside them.
   std::vector<QRect> Rects() const;
 
  private:
+  std::vector<QRect> BlockRects() const;
+  bool BlockMarked(int x, int y) const {
+    return blocks_[static_cast<size_t>((y / kBlock) * columns_ + x / kBlock)] != 0;
+  }
   int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
   std::vector<uint8_t> blocks_;
+  std::vector<uint8_t> pixelBlocks_;  // the blocks that hold one of the pixels
+  std::vector<QPoint> pixels_;
   bool any_ = false;
 };
 
@@ -105,6 +114,7 @@ class Surface {
   void Damaged(int x, int y, int width, int height) {
     if (tracking_) damage_.Mark(x, y, width, height);
   }
+  void PutPixel(int x, int y, Color c);  // SetPixel, its block marked
   void DrawCircle(int cx, int cy, int radius, Color c, int width, bool filled);
   void StampPixels(const std::vector<PixelRun>& runs, int x, int y, QRgb colour);
   QImage image_;

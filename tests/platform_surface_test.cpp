@@ -3,6 +3,8 @@
 
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -105,6 +107,45 @@ TEST(SurfaceTest, ColoursAreStoredBlueInTheHighByte) {
   EXPECT_EQ(platform::RGB(1, 2, 3), 0x030201u);
 }
 
+
+// A tracked surface records a pixel set by itself as that pixel, so that the
+// play screen restores and shows the glints on the water a pixel at a time;
+// shapes mark their blocks, and a run of pixels too long to list still marks
+// every pixel.
+TEST(SurfaceTest, PixelsSetOneByOneAreDamageOfThosePixelsOnly) {
+  using platform::Damage;
+  Surface s = Filled(64, 64, 0);
+  s.TrackDamage();
+  s.TakeDamage();
+  s.SetPixel(20, 5, 0xFFFFFF);
+  s.SetPixel(21, 5, 0xFFFFFF);
+  s.SetPixel(21, 5, 0xFFFFFF);
+  s.SetPixel(40, 40, 0xFFFFFF);
+  Damage d = s.TakeDamage();
+  EXPECT_EQ(d.Rects(), (std::vector<QRect>{QRect(20, 5, 2, 1), QRect(40, 40, 1, 1)}));
+  EXPECT_TRUE(d.Touches(21, 5, 1, 1));
+  EXPECT_FALSE(d.Touches(16, 0, 4, 16));  // the same block, not the pixels
+  EXPECT_FALSE(s.TakeDamage().Any());
+
+  Damage board;
+  board.Reset(100, 100);
+  board.Merge(d, 10, 10);
+  EXPECT_EQ(board.Rects(), (std::vector<QRect>{QRect(30, 15, 2, 1), QRect(50, 50, 1, 1)}));
+  board.Mark(48, 48, 1, 1);  // its block now holds the pixel at (50, 50)
+  EXPECT_EQ(board.Rects(), (std::vector<QRect>{QRect(48, 48, 16, 16), QRect(30, 15, 2, 1)}));
+
+  s.Line(0, 40, 10, 40, 0xFFFFFF);
+  EXPECT_EQ(s.TakeDamage().Rects(), (std::vector<QRect>{QRect(0, 32, 16, 16)}));
+
+  for (int i = 0; i < 1000; ++i) s.SetPixel(i % 64, i / 64 * 4, 0xFFFFFF);
+  const Damage many = s.TakeDamage();
+  QRegion covered;
+  for (const QRect& r : many.Rects()) covered += r;
+  for (int i = 0; i < 1000; ++i) {
+    ASSERT_TRUE(covered.contains(QPoint(i % 64, i / 64 * 4))) << i;
+    ASSERT_TRUE(many.Touches(i % 64, i / 64 * 4, 1, 1)) << i;
+  }
+}
 
 // A point drawn with a round pen is a dot as many pixels across as the pen is
 // wide, whole in its middle row and column, and drawn over (x, y).
