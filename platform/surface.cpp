@@ -21,6 +21,17 @@ namespace {
 constexpr QImage::Format kFormat = QImage::Format_RGB32;
 using PixelRun = Surface::PixelRun;
 
+// Calls run(start, length) for every run of set flags in a row of n.
+template <typename Run>
+void ForEachRun(const uint8_t* flags, int n, Run run) {
+  for (int x = 0; x < n;) {
+    if (!flags[x]) { ++x; continue; }
+    const int start = x;
+    while (x < n && flags[x]) ++x;
+    run(start, x - start);
+  }
+}
+
 // One row of a raster operation; `in` and `out` never overlap.
 inline void CombineRow(QRgb* out, const QRgb* in, int n, uint32_t rop) {
   switch (rop) {
@@ -212,12 +223,8 @@ std::vector<QRect> Damage::BlockRects() const {
   std::vector<QRect> rects;
   if (!any_) return rects;
   for (int row = 0; row < rows_; ++row) {
-    const uint8_t* b = blocks_.data() + row * columns_;
-    for (int c = 0; c < columns_;) {
-      if (!b[c]) { ++c; continue; }
-      const int start = c;
-      while (c < columns_ && b[c]) ++c;
-      const QRect r = QRect(start * kBlock, row * kBlock, (c - start) * kBlock, kBlock) &
+    ForEachRun(blocks_.data() + row * columns_, columns_, [&](int start, int length) {
+      const QRect r = QRect(start * kBlock, row * kBlock, length * kBlock, kBlock) &
                       QRect(0, 0, width_, height_);
       // A run just below one of the same columns extends it downwards.
       if (!rects.empty() && rects.back().left() == r.left() && rects.back().right() == r.right() &&
@@ -225,7 +232,7 @@ std::vector<QRect> Damage::BlockRects() const {
         rects.back().setBottom(r.bottom());
       else
         rects.push_back(r);
-    }
+    });
   }
   return rects;
 }
@@ -351,15 +358,9 @@ const std::vector<PixelRun>* RaysStamp(const std::vector<int>& key) {
     for (const PixelRun& run : *line)
       std::fill_n(covered.begin() + (run.dy - t) * w + (run.dx - l), run.length, uint8_t{1});
   std::vector<PixelRun> runs;
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* row = covered.data() + y * w;
-    for (int x = 0; x < w;) {
-      if (!row[x]) { ++x; continue; }
-      const int start = x;
-      while (x < w && row[x]) ++x;
-      runs.push_back(PixelRun{start + l, y + t, x - start});
-    }
-  }
+  for (int y = 0; y < h; ++y)
+    ForEachRun(covered.data() + y * w, w,
+               [&](int start, int length) { runs.push_back(PixelRun{start + l, y + t, length}); });
   if (stamps.size() > 4000) stamps.clear();
   return &(stamps[key] = std::move(runs));
 }
