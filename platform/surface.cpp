@@ -58,10 +58,21 @@ inline void StretchRow(QRgb* out, const QRgb* in, const int* columns, int n, Op 
 
 // A run of one colour, four pixels to a store.
 inline void FillRow(QRgb* out, int n, QRgb colour) {
-  const QRgb four[4] = {colour, colour, colour, colour};
+  if (n < 4) {
+    for (int i = 0; i < n; ++i) out[i] = colour;
+    return;
+  }
+  // Four pixels a move, eight a step; the last move may overlap the one
+  // before it.
+  typedef QRgb Four __attribute__((vector_size(16)));
+  const Four four = Four{} + colour;
   int i = 0;
-  for (; i + 4 <= n; i += 4) std::memcpy(out + i, four, sizeof four);
-  for (; i < n; ++i) out[i] = colour;
+  for (; i + 8 <= n; i += 8) {
+    std::memcpy(out + i, &four, sizeof four);
+    std::memcpy(out + i + 4, &four, sizeof four);
+  }
+  if (i + 4 <= n) std::memcpy(out + i, &four, sizeof four);
+  std::memcpy(out + n - 4, &four, sizeof four);
 }
 
 void PreparePainter(QPainter& p) {
