@@ -353,6 +353,7 @@ void Surface::Resize(int width, int height, Color fill) {
     return;
   }
   image_ = QImage(width, height, kFormat);
+  spare_ = QImage();
   if (tracking_) damage_.Reset(Width(), Height());
   Clear(fill);
 }
