@@ -126,6 +126,7 @@ void GameForm::Form_Load() {
   // The play loop restores and shows only what changed on the board.
   ScreenHold1.TrackDamage();
   GameBox->Picture().TrackDamage();
+  GameBox->HandOverLargeRefreshes();
   // The items are drawn again only where their pictures or codes change.
   ItemHold.TrackDamage();
   MaskHold.TrackDamage();

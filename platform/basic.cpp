@@ -7,6 +7,8 @@
 #include <limits>
 #include <random>
 
+#include "platform/random_engine.h"
+
 namespace platform {
 
 QString ToQt(std::string_view text) {
@@ -249,7 +251,7 @@ std::string Mid(std::string_view text, long long start1, long long len) {
 namespace {
 
 struct SharedRandom {
-  std::mt19937 generator{5489u};
+  RandomEngine generator{5489u};
   bool fixed = false;
   uint32_t reseeds = 0;
 };
@@ -262,7 +264,7 @@ SharedRandom& Random() {
 }  // namespace
 
 double Rnd() {
-  std::mt19937& g = Random().generator;
+  RandomEngine& g = Random().generator;
   // 53 random bits: 27 from one draw, 26 from the next.
   uint64_t high = g() >> 5;
   uint64_t low = g() >> 6;
@@ -275,11 +277,11 @@ void Randomize() {
   auto ticks = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   // The counter keeps two reseeds within one clock tick apart.
   std::seed_seq seed{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32), ++r.reseeds};
-  r.generator.seed(seed);
+  r.generator.Seed(seed);
 }
 
 void FixRandomSeed(uint32_t seed) {
-  Random().generator.seed(seed);
+  Random().generator.Seed(seed);
   Random().fixed = true;
 }
 

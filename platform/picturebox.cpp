@@ -38,6 +38,24 @@ void PictureBox::Refresh(const std::vector<QRect>& rects) {
     update();
     return;
   }
+  // The picture handed over at the last refresh, not drawn on since.
+  if (front_.constBits() == image.constBits()) return;
+  if (handOver_) {
+    qsizetype area = 0;
+    QRect bounds;
+    for (const QRect& rect : rects) {
+      const QRect r = rect & image.rect();
+      area += qsizetype{r.width()} * r.height();
+      bounds |= r;
+    }
+    if (2 * area >= qsizetype{image.width()} * image.height()) {
+      QImage shown = std::move(front_);
+      front_ = image;
+      surface_.KeepSpare(std::move(shown));
+      update(bounds);
+      return;
+    }
+  }
   // Only the pixels that differ from what the screen shows are repainted:
   // a rectangle drawn over with the same picture costs the screen nothing.
   std::vector<QRect> changed;

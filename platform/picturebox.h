@@ -23,6 +23,10 @@ class PictureBox : public QWidget {
   // box keeps what the earlier refreshes showed.
   void Refresh(int x, int y, int width, int height);
   void Refresh(const std::vector<QRect>& rects);
+  // For a box whose picture is rebuilt with CopyAreas before it is drawn on
+  // again and refreshed wherever it changed (the puzzle board): a refresh of
+  // most of the picture hands the picture itself to the screen, with no copy.
+  void HandOverLargeRefreshes() { handOver_ = true; }
   // What the screen shows of the box (the picture at the latest refreshes).
   const QImage& Shown() const;
   // Moves or resizes the box; a new size clears its picture.
@@ -43,6 +47,7 @@ class PictureBox : public QWidget {
  private:
   Surface surface_;
   QImage front_;  // the picture as shown; null until the first refresh
+  bool handOver_ = false;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/fatal.h"
@@ -57,10 +58,21 @@ inline void StretchRow(QRgb* out, const QRgb* in, const int* columns, int n, Op 
 
 // A run of one colour, four pixels to a store.
 inline void FillRow(QRgb* out, int n, QRgb colour) {
-  const QRgb four[4] = {colour, colour, colour, colour};
+  if (n < 4) {
+    for (int i = 0; i < n; ++i) out[i] = colour;
+    return;
+  }
+  // Four pixels a move, eight a step; the last move may overlap the one
+  // before it.
+  typedef QRgb Four __attribute__((vector_size(16)));
+  const Four four = Four{} + colour;
   int i = 0;
-  for (; i + 4 <= n; i += 4) std::memcpy(out + i, four, sizeof four);
-  for (; i < n; ++i) out[i] = colour;
+  for (; i + 8 <= n; i += 8) {
+    std::memcpy(out + i, &four, sizeof four);
+    std::memcpy(out + i + 4, &four, sizeof four);
+  }
+  if (i + 4 <= n) std::memcpy(out + i, &four, sizeof four);
+  std::memcpy(out + n - 4, &four, sizeof four);
 }
 
 void PreparePainter(QPainter& p) {
@@ -153,9 +165,12 @@ void Damage::Mark(int x, int y, int width, int height) {
   const int r = std::min(x + width, width_), b = std::min(y + height, height_);
   if (l >= r || t >= b) return;
   any_ = true;
-  for (int row = t / kBlock; row <= (b - 1) / kBlock; ++row)
-    std::fill_n(blocks_.begin() + row * columns_ + l / kBlock, (r - 1) / kBlock - l / kBlock + 1,
-                uint8_t{1});
+  const int first = l / kBlock, last = (r - 1) / kBlock;
+  for (int row = t / kBlock; row <= (b - 1) / kBlock; ++row) {
+    uint8_t* block = blocks_.data() + row * columns_;
+    block[first] = block[last] = 1;  // most marks span a block or two
+    for (int c = first + 1; c < last; ++c) block[c] = 1;
+  }
 }
 
 bool Damage::Touches(int x, int y, int width, int height) const {
@@ -267,6 +282,69 @@ Damage Surface::TakeDamage() {
 
 Surface::Surface(QImage image) : image_(image.convertToFormat(kFormat)) {}
 
+void Surface::CopyAreas(const Surface& src, int dx, int dy, const std::vector<QRect>& areas) {
+  const QRect reach = image_.rect() & src.image_.rect().translated(dx, dy);
+  std::vector<QRect> clipped;
+  for (const QRect& a : areas)
+    if (const QRect r = a & reach; !r.isEmpty()) clipped.push_back(r);
+  if (clipped.empty()) return;
+  if (image_.isDetached()) {
+    for (const QRect& r : clipped)
+      BitBlt(*this, r.x(), r.y(), r.width(), r.height(), src, r.x() - dx, r.y() - dy, SRCCOPY);
+    return;
+  }
+  QImage next;
+  if (spare_.isDetached() && spare_.size() == image_.size() && spare_.format() == image_.format())
+    next = std::move(spare_);
+  else
+    next = QImage(image_.size(), image_.format());
+  spare_ = QImage();
+  // Row by row: the source where an area covers the row, the old picture
+  // elsewhere.
+  std::sort(clipped.begin(), clipped.end(),
+            [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  const int w = Width();
+  const qsizetype stride = image_.bytesPerLine(), inStride = src.image_.bytesPerLine();
+  const uchar* old = std::as_const(image_).constBits();
+  const uchar* from = src.image_.constBits();
+  uchar* out = next.bits();
+  const auto Copy = [](uchar* to, const uchar* in, int count) {
+    if (count > 0) std::memcpy(to, in, static_cast<size_t>(count) * sizeof(QRgb));
+  };
+  std::vector<QRect> active;
+  std::vector<std::pair<int, int>> spans;  // the active areas' columns, in order
+  size_t waiting = 0;
+  for (int y = 0; y < Height(); ++y) {
+    bool changed = std::erase_if(active, [y](const QRect& r) { return r.bottom() < y; }) > 0;
+    for (; waiting < clipped.size() && clipped[waiting].top() <= y; ++waiting, changed = true)
+      active.push_back(clipped[waiting]);
+    if (changed) {
+      spans.clear();
+      for (const QRect& r : active) spans.emplace_back(r.left(), r.right() + 1);
+      std::sort(spans.begin(), spans.end());
+    }
+    uchar* row = out + y * stride;
+    const uchar* oldRow = old + y * stride;
+    const uchar* srcRow = spans.empty() ? nullptr : from + (y - dy) * inStride;
+    int at = 0;
+    for (const auto& [first, last] : spans) {
+      if (last <= at) continue;
+      const int begin = std::max(first, at);
+      Copy(row + at * sizeof(QRgb), oldRow + at * sizeof(QRgb), begin - at);
+      Copy(row + begin * sizeof(QRgb), srcRow + (begin - dx) * sizeof(QRgb), last - begin);
+      at = last;
+    }
+    Copy(row + at * sizeof(QRgb), oldRow + at * sizeof(QRgb), w - at);
+  }
+  for (const QRect& r : clipped) Damaged(r.x(), r.y(), r.width(), r.height());
+  image_ = std::move(next);
+}
+
+void Surface::KeepSpare(QImage spare) {
+  if (spare.isDetached() && spare.size() == image_.size() && spare.format() == image_.format())
+    spare_ = std::move(spare);
+}
+
 void Surface::Resize(int width, int height, Color fill) {
   width = std::max(width, 0);
   height = std::max(height, 0);
@@ -275,6 +353,7 @@ void Surface::Resize(int width, int height, Color fill) {
     return;
   }
   image_ = QImage(width, height, kFormat);
+  spare_ = QImage();
   if (tracking_) damage_.Reset(Width(), Height());
   Clear(fill);
 }
@@ -539,9 +618,17 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
   const QRgb* in = reinterpret_cast<const QRgb*>(src.image_.constBits()) + sy * inStride + sx;
   if (&src != &dst) {
     if (rop == SRCCOPY) {
-      if (w <= 8) {
+      if (w < 4) {
         for (int row = 0; row < h; ++row, in += inStride, out += outStride)
           for (int i = 0; i < w; ++i) out[i] = in[i];
+      } else if (w <= 8) {
+        // Two four-pixel moves a row, overlapping where the width is less
+        // than eight.
+        const size_t four = 4 * sizeof(QRgb);
+        for (int row = 0; row < h; ++row, in += inStride, out += outStride) {
+          std::memcpy(out, in, four);
+          std::memcpy(out + w - 4, in + w - 4, four);
+        }
       } else {
         const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
         for (int row = 0; row < h; ++row, in += inStride, out += outStride)

@@ -95,6 +95,15 @@ class Surface {
   // Text with its top-left corner at (x, y).
   void Text(int x, int y, std::string_view text, const FontSpec& font, Color c);
 
+  // Copies each area from `src`: the surface's pixel (x, y) from the source's
+  // (x - dx, y - dy), clipped to both. A picture shared with a copy (the one a
+  // picture box shows) is not copied first and then written over: the new
+  // picture is written once, into the spare if one was kept.
+  void CopyAreas(const Surface& src, int dx, int dy, const std::vector<QRect>& areas);
+  // A picture no one else holds, of the surface's size, that the next
+  // CopyAreas of a shared picture may write into.
+  void KeepSpare(QImage spare);
+
   // Direct access to the pixels counts as drawing all over.
   QImage& Image() {
     Damaged(0, 0, Width(), Height());
@@ -118,6 +127,7 @@ class Surface {
   void DrawCircle(int cx, int cy, int radius, Color c, int width, bool filled);
   void StampPixels(const std::vector<PixelRun>& runs, int x, int y, QRgb colour);
   QImage image_;
+  QImage spare_;
   bool tracking_ = false;
   Damage damage_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "platform/basic.h"
@@ -61,12 +62,9 @@ void RestoreBackground(platform::Surface& board, platform::Surface& back, int le
   platform::Damage restore = overdrawn;
   restore.Merge(board.TakeDamage());
   restore.Merge(back.TakeDamage(), left, top);
-  for (const QRect& r : restore.Rects()) {
-    const QRect area = r & QRect(left, top, width, height);
-    if (!area.isEmpty())
-      platform::BitBlt(board, area.x(), area.y(), area.width(), area.height(), back,
-                       area.x() - left, area.y() - top, platform::SRCCOPY);
-  }
+  std::vector<QRect> areas = restore.Rects();
+  for (QRect& r : areas) r &= QRect(left, top, width, height);
+  board.CopyAreas(back, left, top, areas);
   board.ForgetDamage();  // the restore itself leaves the board as the background
   for (int x = 1; x <= 16; ++x)
     for (int y = 1; y <= 15; ++y)

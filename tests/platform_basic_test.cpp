@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <set>
 
 #include "platform/basic.h"
+#include "platform/random_engine.h"
 
 namespace {
 
@@ -230,6 +232,30 @@ TEST_F(PlatformRandom, RandomizeReseedsOnceReleased) {
   double b = Rnd();
   FixRandomSeed(99);
   EXPECT_NE(a, b);
+}
+
+// Fixed seeds (the tests', the paddle levels') and saved replays rely on the
+// generator giving the standard Mersenne Twister sequence, across many
+// refills of its block, for both ways of seeding it.
+TEST(PlatformRandomEngine, GivesTheStandardMersenneTwisterSequence) {
+  for (uint32_t seed : {0u, 1u, 5489u, 12345u, 0xFFFFFFFFu}) {
+    std::mt19937 standard(seed);
+    RandomEngine ours(seed);
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", draw " << i;
+  }
+  for (const std::vector<uint32_t>& words :
+       {std::vector<uint32_t>{}, {0u}, {7u, 0u, 3u}, {0xDEADBEEFu, 0x12345678u, 41u}}) {
+    std::seed_seq a(words.begin(), words.end()), b(words.begin(), words.end());
+    std::mt19937 standard(a);
+    RandomEngine ours;
+    ours.Seed(b);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours(), standard()) << words.size() << " words, draw " << i;
+  }
+  RandomEngine reseeded(99);
+  for (int i = 0; i < 700; ++i) reseeded();
+  reseeded.Seed(3);  // a new seed starts a fresh block
+  std::mt19937 standard(3);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(reseeded(), standard());
 }
 
 TEST_F(PlatformRandom, UniformInUnitIntervalWithFullPrecision) {

@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <vector>
 
+#include "platform/picturebox.h"
 #include "platform/surface.h"
 
 namespace {
@@ -285,6 +286,79 @@ TEST(SurfaceTest, TransfersMatchAPixelByPixelReference) {
       platform::StretchBlt(self, c.dy, c.dx, c.dw, c.dh, self, c.sx, c.sy, c.sw, c.sh, rop);
       EXPECT_TRUE(self.Image() == reference(before, c.dy, c.dx, c.dw, c.dh, before, c.sx, c.sy, c.sw, c.sh, rop).Image());
     }
+}
+
+Surface Pattern(int w, int h, uint32_t seed) {
+  Surface s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s.SetPixel(x, y, static_cast<Color>((x * 131 + y * 71 + seed) * 2654435761u) & 0xFFFFFF);
+  return s;
+}
+
+// Restoring areas from a background: the same pixels whether the picture is
+// shared with the copy on show or not, and the copy on show never changes.
+TEST(SurfaceTest, CopyAreasGivesTheSamePixelsSharedOrNot) {
+  const Surface back = Pattern(30, 20, 5);
+  const std::vector<std::vector<QRect>> cases = {
+      {QRect(0, 0, 40, 30)},                                       // all of it
+      {QRect(3, 2, 10, 4), QRect(20, 2, 5, 4), QRect(0, 6, 40, 3)},  // runs along rows
+      {QRect(2, 2, 8, 8), QRect(6, 4, 10, 10), QRect(7, 5, 2, 2)},   // overlapping
+      {QRect(9, 9, 1, 1), QRect(31, 0, 1, 1), QRect(-5, -5, 8, 8)},  // pixels, edges
+      {QRect(33, 3, 4, 4)},                                        // past the background
+      {},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Surface before = Pattern(34, 24, 9);
+    Surface want = before;
+    for (QRect r : cases[i]) {
+      r &= QRect(2, 1, 30, 20) & QRect(0, 0, 34, 24);
+      if (!r.isEmpty())
+        platform::BitBlt(want, r.x(), r.y(), r.width(), r.height(), back, r.x() - 2, r.y() - 1,
+                         platform::SRCCOPY);
+    }
+    Surface alone = before;
+    alone.CopyAreas(back, 2, 1, cases[i]);
+    EXPECT_TRUE(std::as_const(alone).Image() == std::as_const(want).Image());
+
+    Surface shared = before;
+    const QImage shown = std::as_const(shared).Image();
+    const QImage spare(34, 24, shown.format());
+    const uchar* spareBits = spare.constBits();
+    shared.KeepSpare(spare);  // still held here: not taken
+    shared.CopyAreas(back, 2, 1, cases[i]);
+    EXPECT_TRUE(std::as_const(shared).Image() == std::as_const(want).Image());
+    EXPECT_TRUE(shown == std::as_const(before).Image()) << "the copy on show changed";
+    EXPECT_NE(std::as_const(shared).Image().constBits(), spareBits);
+  }
+}
+
+// The puzzle board's box hands large refreshes over: what it shows stays the
+// picture as it stood at each refresh while the next frame is built.
+TEST(PictureBoxTest, AHandedOverPictureStaysAsShownWhileTheNextIsBuilt) {
+  const int w = 64, h = 48;
+  platform::PictureBox box(nullptr, 0, 0, w, h);
+  box.HandOverLargeRefreshes();
+  const Surface back = Pattern(w, h, 1);
+  Surface& board = box.Picture();
+  platform::BitBlt(board, 0, 0, w, h, back, 0, 0, platform::SRCCOPY);
+  box.Refresh();
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(frame);
+    box.Refresh();  // all of it
+    const QImage atRefresh = std::as_const(board).Image().copy();
+    EXPECT_TRUE(box.Shown() == atRefresh);
+    board.CopyAreas(back, 0, 0, {QRect(0, 0, w, h)});
+    board.FillBox(frame, frame, frame + 20, frame + 20, 0x00FF00 + frame);
+    EXPECT_TRUE(box.Shown() == atRefresh) << "drawing after a refresh showed early";
+  }
+  // A small refresh after a hand-over shows that rectangle only.
+  box.Refresh();
+  board.FillBox(0, 0, 3, 3, 0x0000FF);
+  board.FillBox(40, 40, 43, 43, 0x0000FF);
+  box.Refresh(0, 0, 4, 4);
+  EXPECT_EQ(box.Shown().pixel(1, 1) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_NE(box.Shown().pixel(41, 41) & 0xFFFFFF, 0xFF0000u);
 }
 
 }  // namespace

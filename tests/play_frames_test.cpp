@@ -155,5 +155,29 @@ TEST_F(FramesIdentityTest, ShrinksAndZapsShowTheSameFramesAsAWholeRedraw) {
   }
 }
 
+// Effects over most of the board: the frames are handed to the screen whole
+// and the board is rebuilt into the other picture.
+TEST_F(FramesIdentityTest, ABoardFullOfEffectsShowsTheSameFramesAsAWholeRedraw) {
+  const auto burst = [this] {
+    Form().LevelHasBombs = true;
+    for (int s = 0; s < 150; ++s) {
+      const int x = 2 + s % 14, y = 2 + (s / 14) % 13;
+      Form().StartBombBlast(x, y);
+      Form().TargetX = x;
+      Form().TargetY = static_cast<int16_t>(y);
+      Form().StartCratePieces();
+    }
+  };
+  ExpectSameFrames(
+      "blasts and crate pieces everywhere", [&] { OpenLevel("1-10", 0); },
+      [&] {
+        Run(100);
+        burst();
+        Run(200);
+        burst();
+        Run(700);
+      });
+}
+
 }  // namespace
 }  // namespace zltest
