@@ -1,6 +1,7 @@
 // The play loop: every 10 ms the board is rebuilt from the background buffer,
 // the trapdoors run, the items, the moving objects and the hero are drawn and
 // moved, the effects are stepped, and the board is shown once.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -55,6 +56,10 @@ std::array<bool, 16 * 15> itemLeft;
 std::string& ItemShown(int x, int y) { return itemShown[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
 bool& ItemLeft(int x, int y) { return itemLeft[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
 
+// The background copied back where the board may differ from it, and every
+// cell a copy reaches marked as showing anything (a glint's few pixels are
+// copied back as the box around them, which may reach into a cell none of
+// them is in).
 void RestoreBackground(platform::Surface& board, platform::Surface& back, int left, int top,
                        int width, int height, int tile) {
   if (!overdrawn.Fits(board.Width(), board.Height())) overdrawn.Reset(board.Width(), board.Height());
@@ -63,15 +68,15 @@ void RestoreBackground(platform::Surface& board, platform::Surface& back, int le
   restore.Merge(back.TakeDamage(), left, top);
   for (const QRect& r : restore.Rects()) {
     const QRect area = r & QRect(left, top, width, height);
-    if (!area.isEmpty())
-      platform::BitBlt(board, area.x(), area.y(), area.width(), area.height(), back,
-                       area.x() - left, area.y() - top, platform::SRCCOPY);
+    if (area.isEmpty()) continue;
+    platform::BitBlt(board, area.x(), area.y(), area.width(), area.height(), back,
+                     area.x() - left, area.y() - top, platform::SRCCOPY);
+    const int x2 = std::min(16, (area.right() - left) / tile + 1);
+    const int y2 = std::min(15, (area.bottom() - top) / tile + 1);
+    for (int x = (area.left() - left) / tile + 1; x <= x2; ++x)
+      for (int y = (area.top() - top) / tile + 1; y <= y2; ++y) ItemShown(x, y) = kUnknown;
   }
   board.ForgetDamage();  // the restore itself leaves the board as the background
-  for (int x = 1; x <= 16; ++x)
-    for (int y = 1; y <= 15; ++y)
-      if (restore.Touches(left + tile * (x - 1), top + tile * (y - 1), tile, tile))
-        ItemShown(x, y) = kUnknown;
   overdrawn.Clear();
   if (!unshown.Fits(board.Width(), board.Height())) unshown.Reset(board.Width(), board.Height());
   unshown.Merge(restore);

@@ -155,5 +155,52 @@ TEST_F(FramesIdentityTest, ShrinksAndZapsShowTheSameFramesAsAWholeRedraw) {
   }
 }
 
+// A hero standing still, and what is drawn next to him meanwhile.
+TEST_F(FramesIdentityTest, AStillHeroShowsTheSameFramesAsAWholeRedraw) {
+  struct Case {
+    const char* what;
+    std::function<void()> lay;
+    std::vector<int> keys;
+    std::function<void()> started = [] {};
+  };
+  // Glints in the cells above and left of (2, 2), in the 16-pixel block over
+  // that cell's top-left corner: the pixels restored around them, from one
+  // tick to the next, reach into (2, 2).
+  const auto glintsAtTheCorner = [this] {
+    const int T = Form().TileSize, block = T - T % 16 + 15;
+    Form().RippleX(2, 1) = block - 0.3;
+    Form().RippleY(2, 1) = static_cast<int16_t>(T - 1);
+    Form().RippleX(1, 2) = T - 1.3;
+    Form().RippleY(1, 2) = static_cast<int16_t>(block);
+  };
+  const auto water = [this](std::initializer_list<std::pair<int, int>> cells) {
+    for (const auto& [x, y] : cells) Floor(x, y, "WA");
+  };
+  const Case cases[] = {
+      {"glints at the corner of a crate's square, the hero two squares on",
+       [=, this] {
+         Put(4, 2, "PL");
+         Put(2, 2, "WC");
+         water({{2, 1}, {1, 2}});
+       },
+       {},
+       glintsAtTheCorner},
+  };
+  for (const Case& c : cases) {
+    NewLevel();
+    c.lay();
+    const auto open = [&] {
+      Start();
+      c.started();
+    };
+    const auto play = [&] {
+      Run(500);
+      for (int key : c.keys) Press(key, 400);
+      Run(4000);
+    };
+    ExpectSameFrames(c.what, open, play);
+  }
+}
+
 }  // namespace
 }  // namespace zltest
