@@ -44,6 +44,27 @@ void GameForm::DrawWaterRipples() {
   }
 }
 
+bool GameForm::GlintMayFallOn(const QRect& area) const {
+  const int T = TileSize;
+  for (int x = 1; x <= 16; ++x) {
+    for (int y = 1; y <= 15; ++y) {
+      if (core::LevelRec.Terrain(x, y) != "WA") continue;
+      if (!platform::Trim(core::LevelRec.Objects(x, y)).empty()) continue;
+      // A new glint, or one that jumps, lands anywhere in its cell; one that
+      // drifts to the cell's right edge is on the next cell's first column.
+      if (QRect(BoardLeft + T * (x - 1), BoardTop + T * (y - 1), T + 1, T).intersects(area))
+        return true;
+      // One that drifts on moves from where it is, wherever that is.
+      if (RippleX(x, y) != 0) {
+        double next = RippleX(x, y) + 0.3;
+        if (next > BoardLeft + T * x) next -= T;
+        if (area.contains(Nearest(next), RippleY(x, y))) return true;
+      }
+    }
+  }
+  return false;
+}
+
 void GameForm::DrawZapSparks() {
   if (!Zapping || !GameBox) return;
   auto& board = GameBox->Picture();

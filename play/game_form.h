@@ -246,6 +246,8 @@ class GameForm : public platform::Form {
   void ShowFloorCrumble(int x, int y);
   // Effect pools: the main tick's steps that run them.
   void DrawWaterRipples();   // main tick step 5
+  // Whether the next glints on the water may fall on `area` of the board.
+  bool GlintMayFallOn(const QRect& area) const;
   void DrawZapSparks();      // main tick step 8, after the zap
   void StepEffectPools();    // main tick step 10, every pool in its order
   // Effect spawns, each into its pool's next slot.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "platform/basic.h"
@@ -56,17 +57,96 @@ std::array<bool, 16 * 15> itemLeft;
 std::string& ItemShown(int x, int y) { return itemShown[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
 bool& ItemLeft(int x, int y) { return itemLeft[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
 
-// The background copied back where the board may differ from it, and every
-// cell a copy reaches marked as showing anything (a glint's few pixels are
-// copied back as the box around them, which may reach into a cell none of
-// them is in).
-void RestoreBackground(platform::Surface& board, platform::Surface& back, int left, int top,
-                       int width, int height, int tile) {
+// How the item of cell (x, y) is drawn this tick, "" for none.
+std::string ItemDrawn(const GameForm& f, int x, int y) {
+  const std::string c = core::LevelRec.Objects(x, y);
+  const std::string t = platform::Trim(c);
+  if (t.empty() || t == "MO" || t == "PL" || f.ObjectBaked(x, y)) return "";
+  return c + (f.ObjectMasked(x, y) ? "/masked" : "/copied");
+}
+
+// Whether any of `rects` meets `area`.
+bool AnyMeets(const std::vector<QRect>& rects, const QRect& area) {
+  for (const QRect& r : rects)
+    if (r.intersects(area)) return true;
+  return false;
+}
+
+// The hero's picture on the board as the walking hero is drawn.
+QRect HeroRect(const GameForm& f) {
+  return QRect(f.PlayerPixX, f.PlayerPixY, f.TileSize, Nearest(0.8 * f.TileSize));
+}
+
+// The hero as an earlier tick drew him, left on the board while he stands
+// still: where and with which frame, in which attempt, and the blocks his
+// drawing covers. Those blocks stay out of `overdrawn` while he is there.
+struct HeroOnBoard {
+  bool on = false;
+  QRect rect;
+  int frame = 0, frameWidth = 0;
+  uint32_t attempt = 0;
+  platform::Damage blocks;
+};
+HeroOnBoard hero;
+
+// Whether the hero an earlier tick drew stays on the board this tick, neither
+// restored nor drawn again. A whole redraw would draw him where and as he is
+// (he takes no step, his frame is the same), the restore copies nothing back
+// onto his picture, and nothing drawn under him this tick can fall on it: no
+// item is drawn again in a cell he covers, no trapdoor is there, no moving
+// object is on its way (it may pass under him, or its step may move him), no
+// glint may land on him. What is drawn over him this tick is restored next
+// tick, and he is drawn again then.
+bool HeroStays(const GameForm& f, const std::vector<QRect>& rects) {
+  if (!hero.on || GameForm::WholeBoardEachTick || hero.attempt != f.AttemptSerial) return false;
+  if (f.PlayerLost || f.Shrinking || f.Zapping || f.Jumping) return false;
+  if (f.MovingUp || f.MovingDown || f.MovingLeft || f.MovingRight) return false;
+  const QRect& r = hero.rect;
+  if (HeroRect(f) != r || f.WalkFrame != hero.frame || f.PlayerFrameWidth != hero.frameWidth)
+    return false;
+  if (AnyMeets(rects, r)) return false;
+  for (int k = 1; k <= f.MoverSlots; ++k)
+    if (f.MoverActive[k]) return false;
+  if (f.LevelHasTrapdoors && f.IsTrapdoor(f.PlayerX, f.PlayerY)) return false;
+  const int T = f.TileSize;
+  const int x1 = std::max(1, (r.left() - f.BoardLeft) / T + 1);
+  const int x2 = std::min(16, (r.right() - f.BoardLeft) / T + 1);
+  const int y1 = std::max(1, (r.top() - f.BoardTop) / T + 1);
+  const int y2 = std::min(15, (r.bottom() - f.BoardTop) / T + 1);
+  for (int x = x1; x <= x2; ++x)
+    for (int y = y1; y <= y2; ++y) {
+      // An item drawn again in a cell he covers: it changed, or the restore
+      // reaches its cell.
+      const std::string drawn = ItemDrawn(f, x, y);
+      if (ItemShown(x, y) != drawn) return false;
+      const QRect cell(f.BoardLeft + T * (x - 1), f.BoardTop + T * (y - 1), T, T);
+      if ((!drawn.empty() || ItemLeft(x, y)) && AnyMeets(rects, cell)) return false;
+      if (f.LevelHasTrapdoors && f.IsTrapdoor(x, y)) return false;
+    }
+  if (core::Effects[core::kWaterRipples] && f.LevelHasWater && f.GlintMayFallOn(r)) return false;
+  return true;
+}
+
+// Where the board may differ from the background this tick: where the last
+// ticks drew, where other handlers drew on the board since, and where the
+// background itself changed.
+platform::Damage RestoreNeeded(platform::Surface& board, platform::Surface& back, int left,
+                               int top) {
   if (!overdrawn.Fits(board.Width(), board.Height())) overdrawn.Reset(board.Width(), board.Height());
   platform::Damage restore = overdrawn;
   restore.Merge(board.TakeDamage());
   restore.Merge(back.TakeDamage(), left, top);
-  for (const QRect& r : restore.Rects()) {
+  return restore;
+}
+
+// The restore itself: the background copied back over `rects` (those of
+// `restore`), and every cell a copy reaches marked as showing anything (a
+// glint's few pixels are copied back as the box around them, which may reach
+// into a cell none of them is in).
+void RestoreBackground(platform::Surface& board, platform::Surface& back,
+                       const platform::Damage& restore, const std::vector<QRect>& rects, int left,
+                       int top, int width, int height, int tile) {
+  for (const QRect& r : rects) {
     const QRect area = r & QRect(left, top, width, height);
     if (area.isEmpty()) continue;
     platform::BitBlt(board, area.x(), area.y(), area.width(), area.height(), back,
@@ -103,19 +183,12 @@ void GameForm::MainTimer_Timer() {
 
   // 1. The background, only where the board may differ from it: where the
   // last ticks drew, where other handlers drew on the board since, and where
-  // the background itself changed.
+  // the background itself changed. The hero standing still stays as he is.
   if (WholeBoardEachTick) {
     board.ForgetDamage();
     overdrawn.Reset(board.Width(), board.Height());
     overdrawn.MarkAll();
   }
-  // How each cell's item is drawn this tick, "" for none.
-  const auto ItemDrawn = [&](int x, int y) -> std::string {
-    const std::string c = rec.Objects(x, y);
-    const std::string t = platform::Trim(c);
-    if (t.empty() || t == "MO" || t == "PL" || ObjectBaked(x, y)) return "";
-    return c + (ObjectMasked(x, y) ? "/masked" : "/copied");
-  };
 
   // A cell whose item changed since it was drawn (its code, how it is drawn,
   // or its picture) is restored whole, and drawn again.
@@ -127,14 +200,23 @@ void GameForm::MainTimer_Timer() {
     for (int x = 1; x <= 16; ++x)
       for (int y = 1; y <= 15; ++y) {
         std::string& shown = ItemShown(x, y);
-        if (shown != ItemDrawn(x, y) || pictures.Touches(T * (x - 1), T * (y - 1), T, T)) {
+        if (shown != ItemDrawn(*this, x, y) || pictures.Touches(T * (x - 1), T * (y - 1), T, T)) {
           overdrawn.Mark(BoardLeft + T * (x - 1), BoardTop + T * (y - 1), T, T);
           shown = kUnknown;
           ItemLeft(x, y) = false;
         }
       }
   }
-  RestoreBackground(board, ScreenHold1, BoardLeft, BoardTop, BoardWidth, BoardHeight, T);
+  platform::Damage restore = RestoreNeeded(board, ScreenHold1, BoardLeft, BoardTop);
+  std::vector<QRect> rects = restore.Rects();
+  const bool heroStays = HeroStays(*this, rects);
+  if (hero.on && !heroStays) {
+    restore.Merge(hero.blocks);
+    rects = restore.Rects();
+    hero.on = false;
+  }
+  RestoreBackground(board, ScreenHold1, restore, rects, BoardLeft, BoardTop, BoardWidth,
+                    BoardHeight, T);
 
   // 2. The trapdoors, all in one shared state and width.
   if (LevelHasTrapdoors) {
@@ -197,7 +279,7 @@ void GameForm::MainTimer_Timer() {
       const int bx = BoardLeft + sx, by = BoardTop + sy;
       std::string& shown = ItemShown(x, y);
       const bool door = doors.Touches(bx, by, T, T);
-      const std::string drawn = ItemDrawn(x, y);
+      const std::string drawn = ItemDrawn(*this, x, y);
       if (shown == drawn && !door) continue;
       // What is left of an earlier item goes first (one restored in part, one
       // gone in this very tick through an open trapdoor), unless a trapdoor
@@ -295,7 +377,21 @@ void GameForm::MainTimer_Timer() {
     // The flood's wait inside the arrival may have let the screen close, or
     // the attempt end under its lose box: this tick then draws no more.
     if (!IsLoaded() || !MainTimer->Enabled()) return;
-    DrawHero(*this, board, PlayerPixX, PlayerPixY, T, heroHeight);
+    if (!heroStays) {
+      // He is drawn apart from the rest of the tick: what was drawn before
+      // him is restored next tick, his own blocks only once he changes.
+      const platform::Damage under = board.TakeDamage();
+      overdrawn.Merge(under);
+      unshown.Merge(under);
+      DrawHero(*this, board, PlayerPixX, PlayerPixY, T, heroHeight);
+      hero.blocks = board.TakeDamage();
+      unshown.Merge(hero.blocks);
+      hero.on = true;
+      hero.rect = HeroRect(*this);
+      hero.frame = WalkFrame;
+      hero.frameWidth = PlayerFrameWidth;
+      hero.attempt = AttemptSerial;
+    }
   }
 
   // 7. The shrinking hero, centred on his square.

@@ -155,7 +155,8 @@ TEST_F(FramesIdentityTest, ShrinksAndZapsShowTheSameFramesAsAWholeRedraw) {
   }
 }
 
-// A hero standing still, and what is drawn next to him meanwhile.
+// A hero standing still, what is drawn under him, over him and next to him
+// meanwhile, and his walks away from where he stood.
 TEST_F(FramesIdentityTest, AStillHeroShowsTheSameFramesAsAWholeRedraw) {
   struct Case {
     const char* what;
@@ -177,6 +178,18 @@ TEST_F(FramesIdentityTest, AStillHeroShowsTheSameFramesAsAWholeRedraw) {
     for (const auto& [x, y] : cells) Floor(x, y, "WA");
   };
   const Case cases[] = {
+      {"glinting water all round him",
+       [=, this] {
+         Put(4, 4, "PL");
+         water({{3, 3}, {4, 3}, {5, 3}, {3, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}});
+       },
+       {}},
+      {"walks off the water's edge and back",
+       [=, this] {
+         Put(4, 4, "PL");
+         water({{3, 4}, {4, 3}, {4, 5}, {6, 4}});
+       },
+       {kR, kL, kR}},
       {"glints at the corner of a crate's square, the hero two squares on",
        [=, this] {
          Put(4, 2, "PL");
@@ -185,6 +198,49 @@ TEST_F(FramesIdentityTest, AStillHeroShowsTheSameFramesAsAWholeRedraw) {
        },
        {},
        glintsAtTheCorner},
+      {"a crate sliding on over the ice past him",
+       [this] {
+         Put(2, 4, "PL");
+         Put(3, 4, "WC");
+         for (int x = 4; x <= 16; ++x) Floor(x, 4, "IC");
+       },
+       {kR, kD}},
+      {"a boulder rolling into the water beside him",
+       [this] {
+         Put(2, 6, "PL");
+         Put(3, 6, "RB");
+         Floor(4, 6, "WA");
+       },
+       {kR}},
+      {"bubbles popped on and beside him",
+       [this] {
+         Put(3, 2, "YB");
+         Put(4, 2, "YB");
+         Put(4, 3, "YB");
+         Put(6, 6, "YB");
+       },
+       {kR, kR, kD}},
+      {"bombs going off near him, and a crate breaking beside him",
+       [this] {
+         Put(3, 2, "BB");
+         Put(5, 2, "BM");
+         Put(4, 3, "WC");
+         Floor(3, 4, "BH");
+       },
+       {kR}},
+      {"a trapdoor beside him opening and closing",
+       [this] {
+         Floor(3, 3, "TR");
+         Floor(2, 3, "TR");
+         Put(2, 3, "BU");
+       },
+       {kR, kL}},
+      {"crystals glinting beside him",
+       [this] {
+         Put(3, 3, "CR");
+         Put(1, 3, "CT");
+       },
+       {kD}},
   };
   for (const Case& c : cases) {
     NewLevel();
