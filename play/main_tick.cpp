@@ -127,6 +127,75 @@ bool HeroStays(const GameForm& f, const std::vector<QRect>& rects) {
   return true;
 }
 
+// The glints earlier ticks set on the board and left there: per cell, while
+// its glint's pixel is on the board with no restore over it since, and where.
+struct GlintOnBoard {
+  bool on = false;
+  QPoint at;
+};
+std::array<GlintOnBoard, 16 * 15> glints;
+
+GlintOnBoard& Glint(int x, int y) { return glints[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
+
+bool AnyContains(const std::vector<QRect>& rects, const QPoint& p) {
+  for (const QRect& r : rects)
+    if (r.contains(p)) return true;
+  return false;
+}
+
+// Which glints earlier ticks set stay on the board this tick, not restored:
+// those the restore does not reach, in a cell where no item or trapdoor is
+// drawn, not on the hero an earlier tick drew, while no moving object is on
+// its way. The others go into the restore.
+void KeepGlints(const GameForm& f, platform::Damage& restore, const std::vector<QRect>& rects) {
+  bool calm = !GameForm::WholeBoardEachTick;
+  for (int k = 1; k <= f.MoverSlots; ++k)
+    if (f.MoverActive[k]) calm = false;
+  const int T = f.TileSize;
+  for (int x = 1; x <= 16; ++x)
+    for (int y = 1; y <= 15; ++y) {
+      GlintOnBoard& g = Glint(x, y);
+      if (!g.on) continue;
+      if (!QRect(f.BoardLeft, f.BoardTop, 16 * T, 15 * T).contains(g.at)) {
+        g.on = false;  // set on a board of another size
+        continue;
+      }
+      const int cx = (g.at.x() - f.BoardLeft) / T + 1, cy = (g.at.y() - f.BoardTop) / T + 1;
+      g.on = calm && !AnyContains(rects, g.at) && ItemDrawn(f, cx, cy).empty() &&
+             !ItemLeft(cx, cy) && !(f.LevelHasTrapdoors && f.IsTrapdoor(cx, cy)) &&
+             !(hero.on && hero.rect.contains(g.at));
+      if (!g.on) restore.MarkPixel(g.at.x(), g.at.y());
+    }
+}
+
+// Step 5's glints. A glint that stays where the board shows it is left as it
+// is. One that moves on or goes out leaves the background behind (nothing
+// else is drawn on its pixel this tick before it), and then every other
+// glint is set.
+void DrawGlints(GameForm& f, platform::Surface& board) {
+  std::vector<QPoint> uncovered;
+  for (int x = 1; x <= 16; ++x)
+    for (int y = 1; y <= 15; ++y) {
+      GlintOnBoard& g = Glint(x, y);
+      if (!g.on || (f.RippleLit(x, y) && f.RipplePixel(x, y) == g.at)) continue;
+      board.SetPixel(g.at.x(), g.at.y(),
+                     f.ScreenHold1.Pixel(g.at.x() - f.BoardLeft, g.at.y() - f.BoardTop));
+      uncovered.push_back(g.at);
+      g.on = false;
+    }
+  const QRect inside(0, 0, board.Width(), board.Height());
+  for (int x = 1; x <= 16; ++x)
+    for (int y = 1; y <= 15; ++y) {
+      if (!f.RippleLit(x, y)) continue;
+      GlintOnBoard& g = Glint(x, y);
+      const QPoint p = f.RipplePixel(x, y);
+      if (g.on && std::find(uncovered.begin(), uncovered.end(), p) == uncovered.end()) continue;
+      board.SetPixel(p.x(), p.y(), platform::kWhite);
+      g.on = inside.contains(p);
+      g.at = p;
+    }
+}
+
 // Where the board may differ from the background this tick: where the last
 // ticks drew, where other handlers drew on the board since, and where the
 // background itself changed.
@@ -208,6 +277,7 @@ void GameForm::MainTimer_Timer() {
       }
   }
   platform::Damage restore = RestoreNeeded(board, ScreenHold1, BoardLeft, BoardTop);
+  KeepGlints(*this, restore, restore.Rects());
   std::vector<QRect> rects = restore.Rects();
   const bool heroStays = HeroStays(*this, rects);
   if (hero.on && !heroStays) {
@@ -215,6 +285,8 @@ void GameForm::MainTimer_Timer() {
     rects = restore.Rects();
     hero.on = false;
   }
+  for (GlintOnBoard& g : glints)
+    if (g.on && AnyContains(rects, g.at)) g.on = false;  // the restore reaches it after all
   RestoreBackground(board, ScreenHold1, restore, rects, BoardLeft, BoardTop, BoardWidth,
                     BoardHeight, T);
 
@@ -367,8 +439,16 @@ void GameForm::MainTimer_Timer() {
     }
   }
 
-  // 5. Ripples on the water.
-  if (core::Effects[core::kWaterRipples] && LevelHasWater) DrawWaterRipples();
+  // 5. Ripples on the water. What the tick drew before them is restored next
+  // tick; the glints only where they move.
+  {
+    const platform::Damage under = board.TakeDamage();
+    overdrawn.Merge(under);
+    unshown.Merge(under);
+    StepWaterRipples();
+    DrawGlints(*this, board);
+    unshown.Merge(board.TakeDamage());
+  }
 
   // 6. The walking hero.
   const int heroHeight = Nearest(0.8 * T);

@@ -198,6 +198,22 @@ TEST_F(FramesIdentityTest, AStillHeroShowsTheSameFramesAsAWholeRedraw) {
        },
        {},
        glintsAtTheCorner},
+      {"a crate pushed into a pool of glinting water beside him",
+       [=, this] {
+         Put(2, 8, "PL");
+         Put(3, 8, "WC");
+         water({{4, 7}, {5, 7}, {4, 8}, {5, 8}, {6, 8}, {4, 9}, {5, 9}});
+       },
+       {kR, kR}},
+      {"glints beside a trapdoor and a crate",
+       [=, this] {
+         Put(2, 2, "PL");
+         water({{3, 3}, {3, 5}, {3, 6}});
+         Floor(4, 3, "TR");
+         Put(4, 5, "WC");
+         Put(4, 6, "BM");
+       },
+       {kD}},
       {"a crate sliding on over the ice past him",
        [this] {
          Put(2, 4, "PL");
@@ -235,12 +251,12 @@ TEST_F(FramesIdentityTest, AStillHeroShowsTheSameFramesAsAWholeRedraw) {
          Put(2, 3, "BU");
        },
        {kR, kL}},
-      {"crystals glinting beside him",
+      {"crystals glinting beside him (from the fifth second on)",
        [this] {
          Put(3, 3, "CR");
          Put(1, 3, "CT");
        },
-       {kD}},
+       {kD, kU, kD}},
   };
   for (const Case& c : cases) {
     NewLevel();
