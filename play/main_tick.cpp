@@ -463,6 +463,9 @@ void GameForm::MainTimer_Timer() {
       const platform::Damage under = board.TakeDamage();
       overdrawn.Merge(under);
       unshown.Merge(under);
+      // A tick that ran inside this one (the flood's wait) may have left him
+      // drawn: that drawing is restored next tick.
+      if (hero.on) overdrawn.Merge(hero.blocks);
       DrawHero(*this, board, PlayerPixX, PlayerPixY, T, heroHeight);
       hero.blocks = board.TakeDamage();
       unshown.Merge(hero.blocks);
