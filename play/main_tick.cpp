@@ -252,7 +252,8 @@ void GameForm::MainTimer_Timer() {
 
   // 1. The background, only where the board may differ from it: where the
   // last ticks drew, where other handlers drew on the board since, and where
-  // the background itself changed. The hero standing still stays as he is.
+  // the background itself changed. The hero standing still, and the glints
+  // that stay where they are, are left as they are.
   if (WholeBoardEachTick) {
     board.ForgetDamage();
     overdrawn.Reset(board.Width(), board.Height());
