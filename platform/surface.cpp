@@ -275,6 +275,7 @@ void Surface::TrackDamage() {
 }
 
 Damage Surface::TakeDamage() {
+  if (!damage_.Any()) return Damage();  // most ticks draw nothing on most surfaces
   Damage taken = damage_;
   damage_.Clear();
   return taken;

@@ -1,6 +1,8 @@
 // Stepping and drawing the live effects on the board, once a main tick: the
-// glints on open water, the sparks of a zap, and then the splash drops, crate
-// pieces, bubble specks, crystal sparkles and blasts, each under its gate.
+// glints on open water (the main tick sets their pixels), the sparks of a
+// zap, and then the splash drops, crate pieces, bubble specks, crystal
+// sparkles and blasts, each under its gate.
+#include <algorithm>
 #include <cmath>
 
 #include "core/shared_state.h"
@@ -24,9 +26,9 @@ constexpr int kCreepY[9] = {0, 0, 1, 1, 1, 0, -1, -1, -1};
 
 }  // namespace
 
-void GameForm::DrawWaterRipples() {
+void GameForm::StepWaterRipples() {
+  RippleLit.Clear();
   if (!core::Effects[core::kWaterRipples] || !LevelHasWater || !GameBox) return;
-  auto& board = GameBox->Picture();
   const int T = TileSize;
   for (int x = 1; x <= 16; ++x) {
     for (int y = 1; y <= 15; ++y) {
@@ -39,9 +41,39 @@ void GameForm::DrawWaterRipples() {
       }
       RippleX(x, y) += 0.3;
       if (RippleX(x, y) > BoardLeft + T * x) RippleX(x, y) -= T;
-      board.SetPixel(Nearest(RippleX(x, y)), RippleY(x, y), kWhite);
+      RippleLit(x, y) = true;
     }
   }
+}
+
+QPoint GameForm::RipplePixel(int x, int y) const { return {Nearest(RippleX(x, y)), RippleY(x, y)}; }
+
+bool GameForm::GlintMayFallOn(const QRect& area) const {
+  const int T = TileSize;
+  const auto lit = [](int x, int y) {
+    return core::LevelRec.Terrain(x, y) == "WA" &&
+           platform::Trim(core::LevelRec.Objects(x, y)).empty();
+  };
+  // A new glint, or one that jumps, lands anywhere in its cell; one that
+  // drifts to the cell's right edge is on the next cell's first column.
+  const QRect near = area.adjusted(-1, 0, 0, 0);
+  const int x1 = std::max(1, (near.left() - BoardLeft) / T + 1);
+  const int x2 = std::min(16, (near.right() - BoardLeft) / T + 1);
+  const int y1 = std::max(1, (near.top() - BoardTop) / T + 1);
+  const int y2 = std::min(15, (near.bottom() - BoardTop) / T + 1);
+  for (int x = x1; x <= x2; ++x)
+    for (int y = y1; y <= y2; ++y)
+      if (lit(x, y)) return true;
+  // One that drifts on moves from where it is, wherever that is.
+  for (int x = 1; x <= 16; ++x) {
+    for (int y = 1; y <= 15; ++y) {
+      if (RippleX(x, y) == 0) continue;
+      double next = RippleX(x, y) + 0.3;
+      if (next > BoardLeft + T * x) next -= T;
+      if (area.contains(Nearest(next), RippleY(x, y)) && lit(x, y)) return true;
+    }
+  }
+  return false;
 }
 
 void GameForm::DrawZapSparks() {

@@ -121,6 +121,7 @@ class GameForm : public platform::Form {
   CellArray<bool> ObjectMasked;
   CellArray<double> RippleX;
   CellArray<int16_t> RippleY;
+  CellArray<bool> RippleLit;
 
   // Clock and glint
   int32_t LevelSeconds = 0;
@@ -245,7 +246,12 @@ class GameForm : public platform::Form {
   void Splash();
   void ShowFloorCrumble(int x, int y);
   // Effect pools: the main tick's steps that run them.
-  void DrawWaterRipples();   // main tick step 5
+  // Main tick step 5: each glint on open water moves on; RippleLit marks the
+  // cells whose glint the board shows this tick, at RipplePixel.
+  void StepWaterRipples();
+  QPoint RipplePixel(int x, int y) const;
+  // Whether the next glints on the water may fall on `area` of the board.
+  bool GlintMayFallOn(const QRect& area) const;
   void DrawZapSparks();      // main tick step 8, after the zap
   void StepEffectPools();    // main tick step 10, every pool in its order
   // Effect spawns, each into its pool's next slot.

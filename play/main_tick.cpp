@@ -1,6 +1,7 @@
 // The play loop: every 10 ms the board is rebuilt from the background buffer,
 // the trapdoors run, the items, the moving objects and the hero are drawn and
 // moved, the effects are stepped, and the board is shown once.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -56,20 +57,176 @@ std::array<bool, 16 * 15> itemLeft;
 std::string& ItemShown(int x, int y) { return itemShown[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
 bool& ItemLeft(int x, int y) { return itemLeft[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
 
-void RestoreBackground(platform::Surface& board, platform::Surface& back, int left, int top,
-                       int width, int height, int tile) {
+// How the item of cell (x, y) is drawn this tick, "" for none.
+std::string ItemDrawn(const GameForm& f, int x, int y) {
+  const std::string c = core::LevelRec.Objects(x, y);
+  const std::string t = platform::Trim(c);
+  if (t.empty() || t == "MO" || t == "PL" || f.ObjectBaked(x, y)) return "";
+  return c + (f.ObjectMasked(x, y) ? "/masked" : "/copied");
+}
+
+// Whether any of `rects` meets `area`.
+bool AnyMeets(const std::vector<QRect>& rects, const QRect& area) {
+  for (const QRect& r : rects)
+    if (r.intersects(area)) return true;
+  return false;
+}
+
+// The hero's picture on the board as the walking hero is drawn.
+QRect HeroRect(const GameForm& f) {
+  return QRect(f.PlayerPixX, f.PlayerPixY, f.TileSize, Nearest(0.8 * f.TileSize));
+}
+
+// The hero as an earlier tick drew him, left on the board while he stands
+// still: where and with which frame, in which attempt, and the blocks his
+// drawing covers. Those blocks stay out of `overdrawn` while he is there.
+struct HeroOnBoard {
+  bool on = false;
+  QRect rect;
+  int frame = 0, frameWidth = 0;
+  uint32_t attempt = 0;
+  platform::Damage blocks;
+};
+HeroOnBoard hero;
+
+// Whether the hero an earlier tick drew stays on the board this tick, neither
+// restored nor drawn again. A whole redraw would draw him where and as he is
+// (he takes no step, his frame is the same), the restore copies nothing back
+// onto his picture, and nothing drawn under him this tick can fall on it: no
+// item is drawn again in a cell he covers, no trapdoor is there, no moving
+// object is on its way (it may pass under him, or its step may move him), no
+// glint may land on him. What is drawn over him this tick is restored next
+// tick, and he is drawn again then.
+bool HeroStays(const GameForm& f, const std::vector<QRect>& rects) {
+  if (!hero.on || GameForm::WholeBoardEachTick || hero.attempt != f.AttemptSerial) return false;
+  if (f.PlayerLost || f.Shrinking || f.Zapping || f.Jumping) return false;
+  if (f.MovingUp || f.MovingDown || f.MovingLeft || f.MovingRight) return false;
+  const QRect& r = hero.rect;
+  if (HeroRect(f) != r || f.WalkFrame != hero.frame || f.PlayerFrameWidth != hero.frameWidth)
+    return false;
+  if (AnyMeets(rects, r)) return false;
+  for (int k = 1; k <= f.MoverSlots; ++k)
+    if (f.MoverActive[k]) return false;
+  if (f.LevelHasTrapdoors && f.IsTrapdoor(f.PlayerX, f.PlayerY)) return false;
+  const int T = f.TileSize;
+  const int x1 = std::max(1, (r.left() - f.BoardLeft) / T + 1);
+  const int x2 = std::min(16, (r.right() - f.BoardLeft) / T + 1);
+  const int y1 = std::max(1, (r.top() - f.BoardTop) / T + 1);
+  const int y2 = std::min(15, (r.bottom() - f.BoardTop) / T + 1);
+  for (int x = x1; x <= x2; ++x)
+    for (int y = y1; y <= y2; ++y) {
+      // An item drawn again in a cell he covers: it changed, or the restore
+      // reaches its cell.
+      const std::string drawn = ItemDrawn(f, x, y);
+      if (ItemShown(x, y) != drawn) return false;
+      const QRect cell(f.BoardLeft + T * (x - 1), f.BoardTop + T * (y - 1), T, T);
+      if ((!drawn.empty() || ItemLeft(x, y)) && AnyMeets(rects, cell)) return false;
+      if (f.LevelHasTrapdoors && f.IsTrapdoor(x, y)) return false;
+    }
+  if (core::Effects[core::kWaterRipples] && f.LevelHasWater && f.GlintMayFallOn(r)) return false;
+  return true;
+}
+
+// The glints earlier ticks set on the board and left there: per cell, while
+// its glint's pixel is on the board with no restore over it since, and where.
+struct GlintOnBoard {
+  bool on = false;
+  QPoint at;
+};
+std::array<GlintOnBoard, 16 * 15> glints;
+
+GlintOnBoard& Glint(int x, int y) { return glints[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
+
+bool AnyContains(const std::vector<QRect>& rects, const QPoint& p) {
+  for (const QRect& r : rects)
+    if (r.contains(p)) return true;
+  return false;
+}
+
+// Which glints earlier ticks set stay on the board this tick, not restored:
+// those the restore does not reach, in a cell where no item or trapdoor is
+// drawn, not on the hero an earlier tick drew, while no moving object is on
+// its way. The others go into the restore.
+void KeepGlints(const GameForm& f, platform::Damage& restore, const std::vector<QRect>& rects) {
+  bool calm = !GameForm::WholeBoardEachTick;
+  for (int k = 1; k <= f.MoverSlots; ++k)
+    if (f.MoverActive[k]) calm = false;
+  const int T = f.TileSize;
+  for (int x = 1; x <= 16; ++x)
+    for (int y = 1; y <= 15; ++y) {
+      GlintOnBoard& g = Glint(x, y);
+      if (!g.on) continue;
+      if (!QRect(f.BoardLeft, f.BoardTop, 16 * T, 15 * T).contains(g.at)) {
+        g.on = false;  // set on a board of another size
+        continue;
+      }
+      const int cx = (g.at.x() - f.BoardLeft) / T + 1, cy = (g.at.y() - f.BoardTop) / T + 1;
+      g.on = calm && !AnyContains(rects, g.at) && ItemDrawn(f, cx, cy).empty() &&
+             !ItemLeft(cx, cy) && !(f.LevelHasTrapdoors && f.IsTrapdoor(cx, cy)) &&
+             !(hero.on && hero.rect.contains(g.at));
+      if (!g.on) restore.MarkPixel(g.at.x(), g.at.y());
+    }
+}
+
+// Step 5's glints. A glint that stays where the board shows it is left as it
+// is. One that moves on or goes out leaves the background behind (nothing
+// else is drawn on its pixel this tick before it), and then every other
+// glint is set.
+void DrawGlints(GameForm& f, platform::Surface& board) {
+  std::vector<QPoint> uncovered;
+  for (int x = 1; x <= 16; ++x)
+    for (int y = 1; y <= 15; ++y) {
+      GlintOnBoard& g = Glint(x, y);
+      if (!g.on || (f.RippleLit(x, y) && f.RipplePixel(x, y) == g.at)) continue;
+      board.SetPixel(g.at.x(), g.at.y(),
+                     f.ScreenHold1.Pixel(g.at.x() - f.BoardLeft, g.at.y() - f.BoardTop));
+      uncovered.push_back(g.at);
+      g.on = false;
+    }
+  const QRect inside(0, 0, board.Width(), board.Height());
+  for (int x = 1; x <= 16; ++x)
+    for (int y = 1; y <= 15; ++y) {
+      if (!f.RippleLit(x, y)) continue;
+      GlintOnBoard& g = Glint(x, y);
+      const QPoint p = f.RipplePixel(x, y);
+      if (g.on && std::find(uncovered.begin(), uncovered.end(), p) == uncovered.end()) continue;
+      board.SetPixel(p.x(), p.y(), platform::kWhite);
+      g.on = inside.contains(p);
+      g.at = p;
+    }
+}
+
+// Where the board may differ from the background this tick: where the last
+// ticks drew, where other handlers drew on the board since, and where the
+// background itself changed.
+platform::Damage RestoreNeeded(platform::Surface& board, platform::Surface& back, int left,
+                               int top) {
   if (!overdrawn.Fits(board.Width(), board.Height())) overdrawn.Reset(board.Width(), board.Height());
   platform::Damage restore = overdrawn;
   restore.Merge(board.TakeDamage());
   restore.Merge(back.TakeDamage(), left, top);
-  std::vector<QRect> areas = restore.Rects();
-  for (QRect& r : areas) r &= QRect(left, top, width, height);
+  return restore;
+}
+
+// The restore itself: the background copied back over `rects` (those of
+// `restore`), and every cell a copy reaches marked as showing anything (a
+// glint's few pixels are copied back as the box around them, which may reach
+// into a cell none of them is in).
+void RestoreBackground(platform::Surface& board, platform::Surface& back,
+                       const platform::Damage& restore, const std::vector<QRect>& rects, int left,
+                       int top, int width, int height, int tile) {
+  std::vector<QRect> areas;
+  for (const QRect& r : rects) {
+    const QRect area = r & QRect(left, top, width, height);
+    if (area.isEmpty()) continue;
+    areas.push_back(area);
+    const int x2 = std::min(16, (area.right() - left) / tile + 1);
+    const int y2 = std::min(15, (area.bottom() - top) / tile + 1);
+    for (int x = (area.left() - left) / tile + 1; x <= x2; ++x)
+      for (int y = (area.top() - top) / tile + 1; y <= y2; ++y) ItemShown(x, y) = kUnknown;
+  }
   board.CopyAreas(back, left, top, areas);
   board.ForgetDamage();  // the restore itself leaves the board as the background
-  for (int x = 1; x <= 16; ++x)
-    for (int y = 1; y <= 15; ++y)
-      if (restore.Touches(left + tile * (x - 1), top + tile * (y - 1), tile, tile))
-        ItemShown(x, y) = kUnknown;
   overdrawn.Clear();
   if (!unshown.Fits(board.Width(), board.Height())) unshown.Reset(board.Width(), board.Height());
   unshown.Merge(restore);
@@ -96,19 +253,13 @@ void GameForm::MainTimer_Timer() {
 
   // 1. The background, only where the board may differ from it: where the
   // last ticks drew, where other handlers drew on the board since, and where
-  // the background itself changed.
+  // the background itself changed. The hero standing still, and the glints
+  // that stay where they are, are left as they are.
   if (WholeBoardEachTick) {
     board.ForgetDamage();
     overdrawn.Reset(board.Width(), board.Height());
     overdrawn.MarkAll();
   }
-  // How each cell's item is drawn this tick, "" for none.
-  const auto ItemDrawn = [&](int x, int y) -> std::string {
-    const std::string c = rec.Objects(x, y);
-    const std::string t = platform::Trim(c);
-    if (t.empty() || t == "MO" || t == "PL" || ObjectBaked(x, y)) return "";
-    return c + (ObjectMasked(x, y) ? "/masked" : "/copied");
-  };
 
   // A cell whose item changed since it was drawn (its code, how it is drawn,
   // or its picture) is restored whole, and drawn again.
@@ -120,14 +271,26 @@ void GameForm::MainTimer_Timer() {
     for (int x = 1; x <= 16; ++x)
       for (int y = 1; y <= 15; ++y) {
         std::string& shown = ItemShown(x, y);
-        if (shown != ItemDrawn(x, y) || pictures.Touches(T * (x - 1), T * (y - 1), T, T)) {
+        if (shown != ItemDrawn(*this, x, y) || pictures.Touches(T * (x - 1), T * (y - 1), T, T)) {
           overdrawn.Mark(BoardLeft + T * (x - 1), BoardTop + T * (y - 1), T, T);
           shown = kUnknown;
           ItemLeft(x, y) = false;
         }
       }
   }
-  RestoreBackground(board, ScreenHold1, BoardLeft, BoardTop, BoardWidth, BoardHeight, T);
+  platform::Damage restore = RestoreNeeded(board, ScreenHold1, BoardLeft, BoardTop);
+  KeepGlints(*this, restore, restore.Rects());
+  std::vector<QRect> rects = restore.Rects();
+  const bool heroStays = HeroStays(*this, rects);
+  if (hero.on && !heroStays) {
+    restore.Merge(hero.blocks);
+    rects = restore.Rects();
+    hero.on = false;
+  }
+  for (GlintOnBoard& g : glints)
+    if (g.on && AnyContains(rects, g.at)) g.on = false;  // the restore reaches it after all
+  RestoreBackground(board, ScreenHold1, restore, rects, BoardLeft, BoardTop, BoardWidth,
+                    BoardHeight, T);
 
   // 2. The trapdoors, all in one shared state and width.
   if (LevelHasTrapdoors) {
@@ -190,7 +353,7 @@ void GameForm::MainTimer_Timer() {
       const int bx = BoardLeft + sx, by = BoardTop + sy;
       std::string& shown = ItemShown(x, y);
       const bool door = doors.Touches(bx, by, T, T);
-      const std::string drawn = ItemDrawn(x, y);
+      const std::string drawn = ItemDrawn(*this, x, y);
       if (shown == drawn && !door) continue;
       // What is left of an earlier item goes first (one restored in part, one
       // gone in this very tick through an open trapdoor), unless a trapdoor
@@ -278,8 +441,16 @@ void GameForm::MainTimer_Timer() {
     }
   }
 
-  // 5. Ripples on the water.
-  if (core::Effects[core::kWaterRipples] && LevelHasWater) DrawWaterRipples();
+  // 5. Ripples on the water. What the tick drew before them is restored next
+  // tick; the glints only where they move.
+  {
+    const platform::Damage under = board.TakeDamage();
+    overdrawn.Merge(under);
+    unshown.Merge(under);
+    StepWaterRipples();
+    DrawGlints(*this, board);
+    unshown.Merge(board.TakeDamage());
+  }
 
   // 6. The walking hero.
   const int heroHeight = Nearest(0.8 * T);
@@ -288,7 +459,24 @@ void GameForm::MainTimer_Timer() {
     // The flood's wait inside the arrival may have let the screen close, or
     // the attempt end under its lose box: this tick then draws no more.
     if (!IsLoaded() || !MainTimer->Enabled()) return;
-    DrawHero(*this, board, PlayerPixX, PlayerPixY, T, heroHeight);
+    if (!heroStays) {
+      // He is drawn apart from the rest of the tick: what was drawn before
+      // him is restored next tick, his own blocks only once he changes.
+      const platform::Damage under = board.TakeDamage();
+      overdrawn.Merge(under);
+      unshown.Merge(under);
+      // A tick that ran inside this one (the flood's wait) may have left him
+      // drawn: that drawing is restored next tick.
+      if (hero.on) overdrawn.Merge(hero.blocks);
+      DrawHero(*this, board, PlayerPixX, PlayerPixY, T, heroHeight);
+      hero.blocks = board.TakeDamage();
+      unshown.Merge(hero.blocks);
+      hero.on = true;
+      hero.rect = HeroRect(*this);
+      hero.frame = WalkFrame;
+      hero.frameWidth = PlayerFrameWidth;
+      hero.attempt = AttemptSerial;
+    }
   }
 
   // 7. The shrinking hero, centred on his square.

@@ -179,5 +179,124 @@ TEST_F(FramesIdentityTest, ABoardFullOfEffectsShowsTheSameFramesAsAWholeRedraw) 
       });
 }
 
+// A hero standing still, what is drawn under him, over him and next to him
+// meanwhile, and his walks away from where he stood.
+TEST_F(FramesIdentityTest, AStillHeroShowsTheSameFramesAsAWholeRedraw) {
+  struct Case {
+    const char* what;
+    std::function<void()> lay;
+    std::vector<int> keys;
+    std::function<void()> started = [] {};
+  };
+  // Glints in the cells above and left of (2, 2), in the 16-pixel block over
+  // that cell's top-left corner: the pixels restored around them, from one
+  // tick to the next, reach into (2, 2).
+  const auto glintsAtTheCorner = [this] {
+    const int T = Form().TileSize, block = T - T % 16 + 15;
+    Form().RippleX(2, 1) = block - 0.3;
+    Form().RippleY(2, 1) = static_cast<int16_t>(T - 1);
+    Form().RippleX(1, 2) = T - 1.3;
+    Form().RippleY(1, 2) = static_cast<int16_t>(block);
+  };
+  const auto water = [this](std::initializer_list<std::pair<int, int>> cells) {
+    for (const auto& [x, y] : cells) Floor(x, y, "WA");
+  };
+  const Case cases[] = {
+      {"glinting water all round him",
+       [=, this] {
+         Put(4, 4, "PL");
+         water({{3, 3}, {4, 3}, {5, 3}, {3, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}});
+       },
+       {}},
+      {"walks off the water's edge and back",
+       [=, this] {
+         Put(4, 4, "PL");
+         water({{3, 4}, {4, 3}, {4, 5}, {6, 4}});
+       },
+       {kR, kL, kR}},
+      {"glints at the corner of a crate's square, the hero two squares on",
+       [=, this] {
+         Put(4, 2, "PL");
+         Put(2, 2, "WC");
+         water({{2, 1}, {1, 2}});
+       },
+       {},
+       glintsAtTheCorner},
+      {"a crate pushed into a pool of glinting water beside him",
+       [=, this] {
+         Put(2, 8, "PL");
+         Put(3, 8, "WC");
+         water({{4, 7}, {5, 7}, {4, 8}, {5, 8}, {6, 8}, {4, 9}, {5, 9}});
+       },
+       {kR, kR}},
+      {"glints beside a trapdoor and a crate",
+       [=, this] {
+         Put(2, 2, "PL");
+         water({{3, 3}, {3, 5}, {3, 6}});
+         Floor(4, 3, "TR");
+         Put(4, 5, "WC");
+         Put(4, 6, "BM");
+       },
+       {kD}},
+      {"a crate sliding on over the ice past him",
+       [this] {
+         Put(2, 4, "PL");
+         Put(3, 4, "WC");
+         for (int x = 4; x <= 16; ++x) Floor(x, 4, "IC");
+       },
+       {kR, kD}},
+      {"a boulder rolling into the water beside him",
+       [this] {
+         Put(2, 6, "PL");
+         Put(3, 6, "RB");
+         Floor(4, 6, "WA");
+       },
+       {kR}},
+      {"bubbles popped on and beside him",
+       [this] {
+         Put(3, 2, "YB");
+         Put(4, 2, "YB");
+         Put(4, 3, "YB");
+         Put(6, 6, "YB");
+       },
+       {kR, kR, kD}},
+      {"bombs going off near him, and a crate breaking beside him",
+       [this] {
+         Put(3, 2, "BB");
+         Put(5, 2, "BM");
+         Put(4, 3, "WC");
+         Floor(3, 4, "BH");
+       },
+       {kR}},
+      {"a trapdoor beside him opening and closing",
+       [this] {
+         Floor(3, 3, "TR");
+         Floor(2, 3, "TR");
+         Put(2, 3, "BU");
+       },
+       {kR, kL}},
+      {"crystals glinting beside him (from the fifth second on)",
+       [this] {
+         Put(3, 3, "CR");
+         Put(1, 3, "CT");
+       },
+       {kD, kU, kD}},
+  };
+  for (const Case& c : cases) {
+    NewLevel();
+    c.lay();
+    const auto open = [&] {
+      Start();
+      c.started();
+    };
+    const auto play = [&] {
+      Run(500);
+      for (int key : c.keys) Press(key, 400);
+      Run(4000);
+    };
+    ExpectSameFrames(c.what, open, play);
+  }
+}
+
 }  // namespace
 }  // namespace zltest
