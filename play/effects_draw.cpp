@@ -32,15 +32,13 @@ void GameForm::StepWaterRipples() {
   const int T = TileSize;
   for (int x = 1; x <= 16; ++x) {
     for (int y = 1; y <= 15; ++y) {
-      if (core::LevelRec.Terrain(x, y) != "WA") continue;
-      if (!platform::Trim(core::LevelRec.Objects(x, y)).empty()) continue;
+      if (!OpenWater(x, y)) continue;
       const bool jump = platform::Rnd() < 0.01;
       if (RippleX(x, y) == 0 || jump) {
         RippleX(x, y) = BoardLeft + T * (x - 1) + Floor((T - 5) * platform::Rnd());
         RippleY(x, y) = static_cast<int16_t>(BoardTop + T * (y - 1) + Floor(T * platform::Rnd()));
       }
-      RippleX(x, y) += 0.3;
-      if (RippleX(x, y) > BoardLeft + T * x) RippleX(x, y) -= T;
+      RippleX(x, y) = DriftedRipple(x, RippleX(x, y));
       RippleLit(x, y) = true;
     }
   }
@@ -48,31 +46,30 @@ void GameForm::StepWaterRipples() {
 
 QPoint GameForm::RipplePixel(int x, int y) const { return {Nearest(RippleX(x, y)), RippleY(x, y)}; }
 
+bool GameForm::OpenWater(int x, int y) const {
+  return core::LevelRec.Terrain(x, y) == "WA" &&
+         platform::Trim(core::LevelRec.Objects(x, y)).empty();
+}
+
+double GameForm::DriftedRipple(int x, double rippleX) const {
+  const double next = rippleX + 0.3;
+  return next > BoardLeft + TileSize * x ? next - TileSize : next;
+}
+
 bool GameForm::GlintMayFallOn(const QRect& area) const {
-  const int T = TileSize;
-  const auto lit = [](int x, int y) {
-    return core::LevelRec.Terrain(x, y) == "WA" &&
-           platform::Trim(core::LevelRec.Objects(x, y)).empty();
-  };
   // A new glint, or one that jumps, lands anywhere in its cell; one that
   // drifts to the cell's right edge is on the next cell's first column.
-  const QRect near = area.adjusted(-1, 0, 0, 0);
-  const int x1 = std::max(1, (near.left() - BoardLeft) / T + 1);
-  const int x2 = std::min(16, (near.right() - BoardLeft) / T + 1);
-  const int y1 = std::max(1, (near.top() - BoardTop) / T + 1);
-  const int y2 = std::min(15, (near.bottom() - BoardTop) / T + 1);
-  for (int x = x1; x <= x2; ++x)
-    for (int y = y1; y <= y2; ++y)
-      if (lit(x, y)) return true;
+  const CellSpan near = CellsUnder(area.adjusted(-1, 0, 0, 0));
+  for (int x = near.x1; x <= near.x2; ++x)
+    for (int y = near.y1; y <= near.y2; ++y)
+      if (OpenWater(x, y)) return true;
   // One that drifts on moves from where it is, wherever that is.
-  for (int x = 1; x <= 16; ++x) {
-    for (int y = 1; y <= 15; ++y) {
-      if (RippleX(x, y) == 0) continue;
-      double next = RippleX(x, y) + 0.3;
-      if (next > BoardLeft + T * x) next -= T;
-      if (area.contains(Nearest(next), RippleY(x, y)) && lit(x, y)) return true;
-    }
-  }
+  for (int x = 1; x <= 16; ++x)
+    for (int y = 1; y <= 15; ++y)
+      if (RippleX(x, y) != 0 &&
+          area.contains(Nearest(DriftedRipple(x, RippleX(x, y))), RippleY(x, y)) &&
+          OpenWater(x, y))
+        return true;
   return false;
 }
 

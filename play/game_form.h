@@ -250,6 +250,15 @@ class GameForm : public platform::Form {
   // cells whose glint the board shows this tick, at RipplePixel.
   void StepWaterRipples();
   QPoint RipplePixel(int x, int y) const;
+  // Open water, where a glint drifts: water with nothing on it.
+  bool OpenWater(int x, int y) const;
+  // Where the glint of column x's cell lies one step on from `rippleX`.
+  double DriftedRipple(int x, double rippleX) const;
+  // The cells a rectangle of the board's picture touches, x1..x2 by y1..y2.
+  struct CellSpan {
+    int x1, x2, y1, y2;
+  };
+  CellSpan CellsUnder(const QRect& area) const;
   // Whether the next glints on the water may fall on `area` of the board.
   bool GlintMayFallOn(const QRect& area) const;
   void DrawZapSparks();      // main tick step 8, after the zap

@@ -109,12 +109,9 @@ bool HeroStays(const GameForm& f, const std::vector<QRect>& rects) {
     if (f.MoverActive[k]) return false;
   if (f.LevelHasTrapdoors && f.IsTrapdoor(f.PlayerX, f.PlayerY)) return false;
   const int T = f.TileSize;
-  const int x1 = std::max(1, (r.left() - f.BoardLeft) / T + 1);
-  const int x2 = std::min(16, (r.right() - f.BoardLeft) / T + 1);
-  const int y1 = std::max(1, (r.top() - f.BoardTop) / T + 1);
-  const int y2 = std::min(15, (r.bottom() - f.BoardTop) / T + 1);
-  for (int x = x1; x <= x2; ++x)
-    for (int y = y1; y <= y2; ++y) {
+  const GameForm::CellSpan under = f.CellsUnder(r);
+  for (int x = under.x1; x <= under.x2; ++x)
+    for (int y = under.y1; y <= under.y2; ++y) {
       // An item drawn again in a cell he covers: it changed, or the restore
       // reaches its cell.
       const std::string drawn = ItemDrawn(f, x, y);
@@ -212,20 +209,19 @@ platform::Damage RestoreNeeded(platform::Surface& board, platform::Surface& back
 // `restore`), and every cell a copy reaches marked as showing anything (a
 // glint's few pixels are copied back as the box around them, which may reach
 // into a cell none of them is in).
-void RestoreBackground(platform::Surface& board, platform::Surface& back,
-                       const platform::Damage& restore, const std::vector<QRect>& rects, int left,
-                       int top, int width, int height, int tile) {
+void RestoreBackground(GameForm& f, const platform::Damage& restore,
+                       const std::vector<QRect>& rects) {
+  platform::Surface& board = f.GameBox->Picture();
   std::vector<QRect> areas;
   for (const QRect& r : rects) {
-    const QRect area = r & QRect(left, top, width, height);
+    const QRect area = r & QRect(f.BoardLeft, f.BoardTop, f.BoardWidth, f.BoardHeight);
     if (area.isEmpty()) continue;
     areas.push_back(area);
-    const int x2 = std::min(16, (area.right() - left) / tile + 1);
-    const int y2 = std::min(15, (area.bottom() - top) / tile + 1);
-    for (int x = (area.left() - left) / tile + 1; x <= x2; ++x)
-      for (int y = (area.top() - top) / tile + 1; y <= y2; ++y) ItemShown(x, y) = kUnknown;
+    const GameForm::CellSpan under = f.CellsUnder(area);
+    for (int x = under.x1; x <= under.x2; ++x)
+      for (int y = under.y1; y <= under.y2; ++y) ItemShown(x, y) = kUnknown;
   }
-  board.CopyAreas(back, left, top, areas);
+  board.CopyAreas(f.ScreenHold1, f.BoardLeft, f.BoardTop, areas);
   board.ForgetDamage();  // the restore itself leaves the board as the background
   overdrawn.Clear();
   if (!unshown.Fits(board.Width(), board.Height())) unshown.Reset(board.Width(), board.Height());
@@ -244,6 +240,14 @@ void Present(platform::PictureBox& box) {
 }
 
 }  // namespace
+
+GameForm::CellSpan GameForm::CellsUnder(const QRect& area) const {
+  const int T = TileSize;
+  return {std::max(1, (area.left() - BoardLeft) / T + 1),
+          std::min(16, (area.right() - BoardLeft) / T + 1),
+          std::max(1, (area.top() - BoardTop) / T + 1),
+          std::min(15, (area.bottom() - BoardTop) / T + 1)};
+}
 
 void GameForm::MainTimer_Timer() {
   if (!IsLoaded()) return;
@@ -289,8 +293,7 @@ void GameForm::MainTimer_Timer() {
   }
   for (GlintOnBoard& g : glints)
     if (g.on && AnyContains(rects, g.at)) g.on = false;  // the restore reaches it after all
-  RestoreBackground(board, ScreenHold1, restore, rects, BoardLeft, BoardTop, BoardWidth,
-                    BoardHeight, T);
+  RestoreBackground(*this, restore, rects);
 
   // 2. The trapdoors, all in one shared state and width.
   if (LevelHasTrapdoors) {
