@@ -22,7 +22,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -237,14 +239,26 @@ void StartLevels(benchmark::State& state, const Level& level) {
 
 struct Idle {
   std::string screen;
-  double wakeupsPerSecond = 0, cpuPercent = 0;
+  double wakeupsPerSecond = 0, cpuPercent = 0, mainCpuPercent = 0;
 };
 
+// The whole program's processor time, every thread (the tune's synthesiser
+// runs in the sound library's own).
 double CpuSeconds() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
+
+// The processor time of the thread the screens and their timers run on.
+double MainThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// How long each still screen is watched (--still-seconds=N).
+int stillMs = 3000;
 
 Idle MeasureStill(const std::string& screen, platform::Form& form) {
   form.Show();
@@ -252,15 +266,15 @@ Idle MeasureStill(const std::string& screen, platform::Form& form) {
   QTimer::singleShot(500, &settle, &QEventLoop::quit);
   settle.exec();
   const int64_t before = platform::DriverWakeups();
-  const double cpu = CpuSeconds();
+  const double cpu = CpuSeconds(), mainCpu = MainThreadCpuSeconds();
   QElapsedTimer wall;
   wall.start();
   QEventLoop loop;
-  QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+  QTimer::singleShot(stillMs, &loop, &QEventLoop::quit);
   loop.exec();
   const double seconds = wall.elapsed() / 1000.0;
   Idle idle{screen, (platform::DriverWakeups() - before) / seconds,
-            100 * (CpuSeconds() - cpu) / seconds};
+            100 * (CpuSeconds() - cpu) / seconds, 100 * (MainThreadCpuSeconds() - mainCpu) / seconds};
   form.Unload();
   return idle;
 }
@@ -271,6 +285,7 @@ void IdleReport(benchmark::State& state, const Idle& idle) {
   for (auto _ : state) state.SetIterationTime(1);
   state.counters["wakeups_per_s"] = idle.wakeupsPerSecond;
   state.counters["cpu_pct"] = idle.cpuPercent;
+  state.counters["main_cpu_pct"] = idle.mainCpuPercent;
 }
 
 }  // namespace
@@ -281,6 +296,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {
     if (std::strncmp(argv[i], "--size=", 7) == 0)
       std::sscanf(argv[i] + 7, "%dx%d", &width, &height);
+    else if (std::strncmp(argv[i], "--still-seconds=", 16) == 0)
+      stillMs = 1000 * std::max(1, std::atoi(argv[i] + 16));
     else
       args.push_back(argv[i]);
   }
