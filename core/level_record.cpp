@@ -33,6 +33,11 @@ std::string CodeGrid::operator()(int x, int y) const {
   return std::string{cells_[i], cells_[i + 1]};
 }
 
+std::string_view CodeGrid::View(int x, int y) const {
+  if (!Inside(x, y)) return "  ";
+  return std::string_view(cells_.data() + 2 * (y * kGridColumns + x), 2);
+}
+
 void CodeGrid::Set(int x, int y, std::string_view code) {
   if (!Inside(x, y)) return;
   const size_t i = static_cast<size_t>(2 * (y * kGridColumns + x));

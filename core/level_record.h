@@ -28,6 +28,8 @@ class CodeGrid {
  public:
   CodeGrid() { Clear(); }
   std::string operator()(int x, int y) const;
+  // The same code, read in place (for the play loop's every-tick checks).
+  std::string_view View(int x, int y) const;
   void Set(int x, int y, std::string_view code);
   void Clear();
   static bool Inside(int x, int y) { return x >= 0 && x < kGridColumns && y >= 0 && y < kGridRows; }

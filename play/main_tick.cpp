@@ -47,22 +47,28 @@ int CrystalColumn(const std::string& code) {
 platform::Damage overdrawn, unshown;
 
 // What each cell of the board shows over the background of its item: the
-// item's code and how it is drawn, "" for none, kUnknown where the board may
-// show anything else there (a restore, a sprite over it).
-constexpr char kUnknown[] = "?";
-std::array<std::string, 16 * 15> itemShown;
+// item's code and how it is drawn, none, or unknown where the board may show
+// anything else there (a restore, a sprite over it).
+struct ItemLook {
+  enum How : char { kNone, kMasked, kCopied, kUnknown };
+  How how = kNone;
+  char code[2] = {' ', ' '};
+  bool None() const { return how == kNone; }
+  bool operator==(const ItemLook&) const = default;
+};
+constexpr ItemLook kUnknownLook{ItemLook::kUnknown};
+std::array<ItemLook, 16 * 15> itemShown;
 // Where an item drawn on a cell may still be on the board in part.
 std::array<bool, 16 * 15> itemLeft;
 
-std::string& ItemShown(int x, int y) { return itemShown[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
+ItemLook& ItemShown(int x, int y) { return itemShown[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
 bool& ItemLeft(int x, int y) { return itemLeft[static_cast<size_t>((y - 1) * 16 + x - 1)]; }
 
-// How the item of cell (x, y) is drawn this tick, "" for none.
-std::string ItemDrawn(const GameForm& f, int x, int y) {
-  const std::string c = core::LevelRec.Objects(x, y);
-  const std::string t = platform::Trim(c);
-  if (t.empty() || t == "MO" || t == "PL" || f.ObjectBaked(x, y)) return "";
-  return c + (f.ObjectMasked(x, y) ? "/masked" : "/copied");
+// How the item of cell (x, y) is drawn this tick, if at all.
+ItemLook ItemDrawn(const GameForm& f, int x, int y) {
+  const std::string_view c = core::LevelRec.Objects.View(x, y);
+  if (c == "  " || c == "MO" || c == "PL" || f.ObjectBaked(x, y)) return {};
+  return {f.ObjectMasked(x, y) ? ItemLook::kMasked : ItemLook::kCopied, {c[0], c[1]}};
 }
 
 // Whether any of `rects` meets `area`.
@@ -114,10 +120,10 @@ bool HeroStays(const GameForm& f, const std::vector<QRect>& rects) {
     for (int y = under.y1; y <= under.y2; ++y) {
       // An item drawn again in a cell he covers: it changed, or the restore
       // reaches its cell.
-      const std::string drawn = ItemDrawn(f, x, y);
+      const ItemLook drawn = ItemDrawn(f, x, y);
       if (ItemShown(x, y) != drawn) return false;
       const QRect cell(f.BoardLeft + T * (x - 1), f.BoardTop + T * (y - 1), T, T);
-      if ((!drawn.empty() || ItemLeft(x, y)) && AnyMeets(rects, cell)) return false;
+      if ((!drawn.None() || ItemLeft(x, y)) && AnyMeets(rects, cell)) return false;
       if (f.LevelHasTrapdoors && f.IsTrapdoor(x, y)) return false;
     }
   if (core::Effects[core::kWaterRipples] && f.LevelHasWater && f.GlintMayFallOn(r)) return false;
@@ -158,7 +164,7 @@ void KeepGlints(const GameForm& f, platform::Damage& restore, const std::vector<
         continue;
       }
       const int cx = (g.at.x() - f.BoardLeft) / T + 1, cy = (g.at.y() - f.BoardTop) / T + 1;
-      g.on = calm && !AnyContains(rects, g.at) && ItemDrawn(f, cx, cy).empty() &&
+      g.on = calm && !AnyContains(rects, g.at) && ItemDrawn(f, cx, cy).None() &&
              !ItemLeft(cx, cy) && !(f.LevelHasTrapdoors && f.IsTrapdoor(cx, cy)) &&
              !(hero.on && hero.rect.contains(g.at));
       if (!g.on) restore.MarkPixel(g.at.x(), g.at.y());
@@ -219,7 +225,7 @@ void RestoreBackground(GameForm& f, const platform::Damage& restore,
     areas.push_back(area);
     const GameForm::CellSpan under = f.CellsUnder(area);
     for (int x = under.x1; x <= under.x2; ++x)
-      for (int y = under.y1; y <= under.y2; ++y) ItemShown(x, y) = kUnknown;
+      for (int y = under.y1; y <= under.y2; ++y) ItemShown(x, y) = kUnknownLook;
   }
   board.CopyAreas(f.ScreenHold1, f.BoardLeft, f.BoardTop, areas);
   board.ForgetDamage();  // the restore itself leaves the board as the background
@@ -274,10 +280,10 @@ void GameForm::MainTimer_Timer() {
       overdrawn.Reset(board.Width(), board.Height());
     for (int x = 1; x <= 16; ++x)
       for (int y = 1; y <= 15; ++y) {
-        std::string& shown = ItemShown(x, y);
+        ItemLook& shown = ItemShown(x, y);
         if (shown != ItemDrawn(*this, x, y) || pictures.Touches(T * (x - 1), T * (y - 1), T, T)) {
           overdrawn.Mark(BoardLeft + T * (x - 1), BoardTop + T * (y - 1), T, T);
-          shown = kUnknown;
+          shown = kUnknownLook;
           ItemLeft(x, y) = false;
         }
       }
@@ -354,9 +360,9 @@ void GameForm::MainTimer_Timer() {
     for (int y = 1; y <= 15; ++y) {
       const int sx = T * (x - 1), sy = T * (y - 1);
       const int bx = BoardLeft + sx, by = BoardTop + sy;
-      std::string& shown = ItemShown(x, y);
+      ItemLook& shown = ItemShown(x, y);
       const bool door = doors.Touches(bx, by, T, T);
-      const std::string drawn = ItemDrawn(*this, x, y);
+      const ItemLook drawn = ItemDrawn(*this, x, y);
       if (shown == drawn && !door) continue;
       // What is left of an earlier item goes first (one restored in part, one
       // gone in this very tick through an open trapdoor), unless a trapdoor
@@ -366,7 +372,7 @@ void GameForm::MainTimer_Timer() {
         ItemLeft(x, y) = false;
       }
       shown = drawn;
-      if (drawn.empty()) continue;
+      if (drawn.None()) continue;
       ItemLeft(x, y) = true;
       const std::string c = rec.Objects(x, y);
       if (c[0] == 'C') {
@@ -374,7 +380,7 @@ void GameForm::MainTimer_Timer() {
         if (core::Effects[core::kCrystalSparkles] && column >= 0)
           platform::BitBlt(ItemHold, sx, sy, T, T, CrystalHold, column * T, GlintPhase * T,
                            platform::SRCCOPY);
-        shown = kUnknown;  // it glints on: drawn again every tick
+        shown = kUnknownLook;  // it glints on: drawn again every tick
         platform::BitBlt(board, bx, by, T, T, ItemHold, sx, sy, platform::SRCCOPY);
       } else if (ObjectMasked(x, y)) {
         platform::BitBlt(board, bx, by, T, T, MaskHold, sx, sy, platform::SRCAND);
