@@ -1,7 +1,6 @@
 // The puzzle screen's load: the window, its side panel, menus and timers, the
 // tower background and the gold frame, the board's size and place, and the
 // speed and sound read from the settings file.
-#include <QFrame>
 #include <QPalette>
 
 #include "board/layout.h"
@@ -130,16 +129,8 @@ void GameForm::Form_Load() {
   // The items are drawn again only where their pictures or codes change.
   ItemHold.TrackDamage();
   MaskHold.TrackDamage();
-  // The board's thin sunken border lies over the edge of its picture. It is
-  // only the ring itself, so that what changes inside the board does not
-  // repaint it.
-  auto* border = new QFrame(GameBox);
-  border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  border->setLineWidth(2);
-  border->setGeometry(0, 0, 16 * T, 15 * T);
-  border->setMask(QRegion(0, 0, 16 * T, 15 * T) - QRegion(2, 2, 16 * T - 4, 15 * T - 4));
-  border->setAttribute(Qt::WA_TransparentForMouseEvents);
-  border->show();
+  // The board's thin sunken border lies over the edge of its picture.
+  GameBox->AddSunkenBorder(2);
 
   // The gold frame: half a tile of it shows around the board.
   LoadImage = platform::LoadPicture(platform::AppPath("\\images\\goldframe.jpg"));

@@ -1,5 +1,6 @@
 #include "platform/picturebox.h"
 
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -31,8 +32,21 @@ void PictureBox::Refresh(int x, int y, int width, int height) {
   Refresh(std::vector<QRect>{QRect(x, y, width, height)});
 }
 
+void PictureBox::AddSunkenBorder(int lineWidth) {
+  border_ = lineWidth;
+  auto* border = new QFrame(this);
+  border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  border->setLineWidth(lineWidth);
+  border->setGeometry(rect());
+  // Only the ring itself, so that what changes inside does not repaint it.
+  border->setMask(QRegion(rect()) - QRegion(rect().adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth)));
+  border->setAttribute(Qt::WA_TransparentForMouseEvents);
+  border->show();
+}
+
 void PictureBox::Refresh(const std::vector<QRect>& rects) {
   const QImage& image = std::as_const(surface_).Image();
+  const QRect seen = rect().adjusted(border_, border_, -border_, -border_);
   if (front_.size() != image.size()) {
     front_ = image.copy();
     update();
@@ -52,7 +66,7 @@ void PictureBox::Refresh(const std::vector<QRect>& rects) {
       QImage shown = std::move(front_);
       front_ = image;
       surface_.KeepSpare(std::move(shown));
-      update(bounds);
+      update(bounds & seen);
       return;
     }
   }
@@ -80,7 +94,8 @@ void PictureBox::Refresh(const std::vector<QRect>& rects) {
       right = std::max(right, b);
     }
     if (top < 0) continue;
-    const QRect d(r.left() + left, top, right - left + 1, bottom - top + 1);
+    const QRect d = QRect(r.left() + left, top, right - left + 1, bottom - top + 1) & seen;
+    if (d.isEmpty()) continue;
     changed.push_back(d);
     bounds |= d;
   }
@@ -90,6 +105,10 @@ void PictureBox::Refresh(const std::vector<QRect>& rects) {
     update(bounds);
     return;
   }
+  // In reading order, most pieces join the region at its end, at no cost.
+  std::sort(changed.begin(), changed.end(), [](const QRect& a, const QRect& b) {
+    return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+  });
   QRegion region;
   for (const QRect& d : changed) region += d;
   update(region);

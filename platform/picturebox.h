@@ -27,6 +27,9 @@ class PictureBox : public QWidget {
   // again and refreshed wherever it changed (the puzzle board): a refresh of
   // most of the picture hands the picture itself to the screen, with no copy.
   void HandOverLargeRefreshes() { handOver_ = true; }
+  // A thin sunken border over the edge of the picture. The screen never
+  // repaints the picture under it on a refresh: the border hides it.
+  void AddSunkenBorder(int lineWidth);
   // What the screen shows of the box (the picture at the latest refreshes).
   const QImage& Shown() const;
   // Moves or resizes the box; a new size clears its picture.
@@ -48,6 +51,7 @@ class PictureBox : public QWidget {
   Surface surface_;
   QImage front_;  // the picture as shown; null until the first refresh
   bool handOver_ = false;
+  int border_ = 0;  // the border's width over each edge
 };
 
 }  // namespace platform
