@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -133,7 +134,29 @@ void PictureBox::LoadStretched(const std::string& path) {
 
 void PictureBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  for (const QRect& r : e->region()) p.drawImage(r.topLeft(), Shown(), r);
+  const QImage& shown = Shown();
+  // Each piece drawn through the painter costs a microsecond or more, and a
+  // board's glints are dozens of pieces of a pixel or two. Where the screen's
+  // buffer is a plain picture of the same kind, at the same scale, the pieces
+  // are copied straight in; the painter covers every other case.
+  QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  const QTransform to = p.deviceTransform();
+  if (device && device->devType() == QInternal::Image && to.type() <= QTransform::TxTranslate) {
+    QImage& screen = *static_cast<QImage*>(device);
+    const QPoint offset(qRound(to.dx()), qRound(to.dy()));
+    if (screen.format() == shown.format() && screen.depth() == 32 &&
+        screen.devicePixelRatio() == 1 && shown.devicePixelRatio() == 1) {
+      for (const QRect& piece : e->region()) {
+        const QRect r = piece & shown.rect() & screen.rect().translated(-offset);
+        const size_t bytes = static_cast<size_t>(r.width()) * sizeof(QRgb);
+        for (int row = r.top(); row <= r.bottom(); ++row)
+          std::memcpy(reinterpret_cast<QRgb*>(screen.scanLine(row + offset.y())) + r.left() + offset.x(),
+                      reinterpret_cast<const QRgb*>(shown.constScanLine(row)) + r.left(), bytes);
+      }
+      return;
+    }
+  }
+  for (const QRect& r : e->region()) p.drawImage(r.topLeft(), shown, r);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {

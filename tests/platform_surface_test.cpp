@@ -1,9 +1,13 @@
 // Drawing surfaces: the raster operations sprites are composed with.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QWidget>
 #include <QRect>
 #include <QRegion>
+#include <utility>
 #include <vector>
 
 #include "platform/picturebox.h"
@@ -359,6 +363,56 @@ TEST(PictureBoxTest, AHandedOverPictureStaysAsShownWhileTheNextIsBuilt) {
   box.Refresh(0, 0, 4, 4);
   EXPECT_EQ(box.Shown().pixel(1, 1) & 0xFFFFFF, 0xFF0000u);
   EXPECT_NE(box.Shown().pixel(41, 41) & 0xFFFFFF, 0xFF0000u);
+}
+
+// What the screen shows is read back from the window, not from the box: the
+// pieces of each refresh reach it where the box lies in its window, and the
+// box's border stays as the border draws itself over the picture's edge.
+TEST(PictureBoxTest, TheWindowShowsEveryPieceOfARefreshAndTheBorderOverTheEdge) {
+  const int w = 60, h = 44, left = 13, top = 7;
+  QWidget window;
+  window.setGeometry(0, 0, 100, 80);
+  platform::PictureBox box(&window, left, top, w, h);
+  box.AddSunkenBorder(2);
+  Surface& board = box.Picture();
+  platform::BitBlt(board, 0, 0, w, h, Pattern(w, h, 3), 0, 0, platform::SRCCOPY);
+  box.Refresh();
+  window.show();
+  const auto onScreen = [&] {
+    QApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage first = onScreen();
+  const QRect inside(left + 2, top + 2, w - 4, h - 4);
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    // Scattered pieces of a pixel or two, a block, and pieces over the edge.
+    std::vector<QRect> pieces;
+    for (int i = 0; i < 40; ++i) pieces.emplace_back((i * 37 + frame * 11) % w, (i * 23 + frame * 5) % h, 1 + i % 2, 1);
+    pieces.emplace_back(20, 10, 9, 7);
+    pieces.emplace_back(0, 0, w, 3);
+    pieces.emplace_back(w - 1, 0, 1, h);
+    for (const QRect& r : pieces) board.FillBox(r.left(), r.top(), r.right(), r.bottom(), 0x102030 * (frame + 1));
+    box.Refresh(pieces);
+    const QImage now = onScreen();
+    // A grab of the window (screenshots, contact sheets) paints it afresh.
+    const QImage grabbed = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Painted into a picture of another kind, it is drawn piece by piece.
+    QImage rendered(window.size(), QImage::Format_ARGB32);
+    window.render(&rendered);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const QPoint at(left + x, top + y);
+        if (inside.contains(at)) {
+          ASSERT_EQ(now.pixel(at) & 0xFFFFFF, box.Shown().pixel(x, y) & 0xFFFFFF) << x << "," << y;
+          ASSERT_EQ(grabbed.pixel(at) & 0xFFFFFF, box.Shown().pixel(x, y) & 0xFFFFFF) << x << "," << y;
+          ASSERT_EQ(rendered.pixel(at) & 0xFFFFFF, box.Shown().pixel(x, y) & 0xFFFFFF) << x << "," << y;
+        } else {
+          ASSERT_EQ(now.pixel(at), first.pixel(at)) << "under the border " << x << "," << y;
+          ASSERT_EQ(grabbed.pixel(at), first.pixel(at)) << "the border " << x << "," << y;
+        }
+      }
+  }
 }
 
 }  // namespace
