@@ -35,14 +35,19 @@ void PictureBox::Refresh(int x, int y, int width, int height) {
 
 void PictureBox::AddSunkenBorder(int lineWidth) {
   border_ = lineWidth;
-  auto* border = new QFrame(this);
-  border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  border->setLineWidth(lineWidth);
-  border->setGeometry(rect());
+  if (!borderFrame_) borderFrame_ = new QFrame(this);
+  borderFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  borderFrame_->setLineWidth(lineWidth);
+  borderFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  PlaceBorder();
+  borderFrame_->show();
+}
+
+void PictureBox::PlaceBorder() {
+  if (!borderFrame_) return;
+  borderFrame_->setGeometry(rect());
   // Only the ring itself, so that what changes inside does not repaint it.
-  border->setMask(QRegion(rect()) - QRegion(rect().adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth)));
-  border->setAttribute(Qt::WA_TransparentForMouseEvents);
-  border->show();
+  borderFrame_->setMask(QRegion(rect()) - QRegion(rect().adjusted(border_, border_, -border_, -border_)));
 }
 
 void PictureBox::Refresh(const std::vector<QRect>& rects) {
@@ -119,6 +124,7 @@ const QImage& PictureBox::Shown() const { return front_.isNull() ? surface_.Imag
 
 void PictureBox::Place(int x, int y, int width, int height) {
   setGeometry(x, y, width, height);
+  PlaceBorder();
   if (width != surface_.Width() || height != surface_.Height()) {
     surface_.Resize(width, height, kBlack);
     front_ = QImage();

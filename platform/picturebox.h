@@ -9,6 +9,8 @@
 
 #include "platform/surface.h"
 
+class QFrame;
+
 namespace platform {
 
 class PictureBox : public QWidget {
@@ -48,9 +50,12 @@ class PictureBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  void PlaceBorder();
+
   Surface surface_;
   QImage front_;  // the picture as shown; null until the first refresh
   bool handOver_ = false;
+  QFrame* borderFrame_ = nullptr;
   int border_ = 0;  // the border's width over each edge
 };
 
