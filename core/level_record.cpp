@@ -27,11 +27,7 @@ void WriteGrid(const CodeGrid& grid, std::string& out, int offset) {
 
 }  // namespace
 
-std::string CodeGrid::operator()(int x, int y) const {
-  if (!Inside(x, y)) return "  ";
-  const size_t i = static_cast<size_t>(2 * (y * kGridColumns + x));
-  return std::string{cells_[i], cells_[i + 1]};
-}
+std::string CodeGrid::operator()(int x, int y) const { return std::string(View(x, y)); }
 
 std::string_view CodeGrid::View(int x, int y) const {
   if (!Inside(x, y)) return "  ";
