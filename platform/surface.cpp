@@ -590,13 +590,22 @@ void Surface::Point(int x, int y, Color c, int width) {
 }
 
 void Surface::Text(int x, int y, std::string_view text, const FontSpec& font, Color c) {
-  Damaged(0, 0, Width(), Height());
+  const QFont f = MakeFont(font);
+  const QFontMetrics metrics(f);
+  const QString line = ToQt(text);
+  const int baseline = y + metrics.ascent();
+  // The glyphs' own box and the line's, with half a line more all round for
+  // slanted and overhanging glyphs.
+  const int margin = metrics.height() / 2 + 2;
+  const QRect reach = (metrics.boundingRect(line).translated(x, baseline) |
+                       QRect(x, y, metrics.horizontalAdvance(line), metrics.height()))
+                          .adjusted(-margin, -margin, margin, margin);
+  Damaged(reach.x(), reach.y(), reach.width(), reach.height());
   QPainter p(&image_);
   PreparePainter(p);
-  const QFont f = MakeFont(font);
   p.setFont(f);
   p.setPen(QColor(ToQRgb(c)));
-  p.drawText(x, y + QFontMetrics(f).ascent(), ToQt(text));
+  p.drawText(x, baseline, line);
 }
 
 void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,

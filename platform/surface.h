@@ -69,6 +69,8 @@ class Surface {
   bool TracksDamage() const { return tracking_; }
   // Where it was drawn on since the last call, and starts afresh.
   Damage TakeDamage();
+  // The same, kept for the next call.
+  const Damage& DamageSoFar() const { return damage_; }
   void ForgetDamage() { damage_.Clear(); }
 
   int Width() const { return image_.width(); }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QRect>
 #include <QRegion>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -363,6 +364,39 @@ TEST(PictureBoxTest, AHandedOverPictureStaysAsShownWhileTheNextIsBuilt) {
   box.Refresh(0, 0, 4, 4);
   EXPECT_EQ(box.Shown().pixel(1, 1) & 0xFFFFFF, 0xFF0000u);
   EXPECT_NE(box.Shown().pixel(41, 41) & 0xFFFFFF, 0xFF0000u);
+}
+
+// Text marks where it draws: every pixel it changes lies in its damage, for
+// the game's faces, slanted and upright, and glyphs that hang over their box.
+TEST(SurfaceTest, TextDamageCoversEveryPixelItDraws) {
+  struct Case { platform::FontSpec font; const char* text; };
+  for (const Case& c : {Case{{"Times New Roman", 26, true, true, false}, "Tower Five: fjWy!"},
+                        Case{{"Times New Roman", 40, true, false, false}, "Choose your Tower..."},
+                        Case{{"Arial", 8, false, false, false}, "ij.,"},
+                        Case{{"Courier New", 72, false, true, true}, "f/Q_"}}) {
+    SCOPED_TRACE(c.text);
+    for (const QPoint at : {QPoint(40, 30), QPoint(-12, -9), QPoint(230, 150)}) {
+      Surface s = Filled(300, 200, 0x203040);
+      s.TrackDamage();
+      const QImage before = std::as_const(s).Image().copy();
+      s.ForgetDamage();
+      s.Text(at.x(), at.y(), c.text, c.font, 0xFFFFFF);
+      const std::vector<QRect> damage = s.TakeDamage().Rects();
+      const QImage& after = std::as_const(s).Image();
+      int drawn = 0;
+      for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+          if (after.pixel(x, y) == before.pixel(x, y)) continue;
+          ++drawn;
+          const bool marked = std::any_of(damage.begin(), damage.end(),
+                                          [&](const QRect& r) { return r.contains(x, y); });
+          ASSERT_TRUE(marked) << x << "," << y << " drawn outside the damage";
+        }
+      if (at.x() >= 0) {
+        EXPECT_GT(drawn, 0);
+      }
+    }
+  }
 }
 
 // What the screen shows is read back from the window, not from the box: the
