@@ -85,12 +85,23 @@ void ChooseTower::Form_Load() {
 
   PicUfo2 = platform::LoadPicture(platform::AppPath("\\images\\towerbutton.jpg"));
   const int bw = Round(0.7 * w), bh = Round(0.15 * h);
+  stretchedFace_ = platform::Surface(bw, bh);
+  platform::StretchBlt(stretchedFace_, 0, 0, bw, bh, PicUfo2, 0, 0, PicUfo2.Width(),
+                       PicUfo2.Height(), platform::SRCCOPY);
+  plainFace_.fill(false);
+  for (int i = 0; i < 6; ++i) {
+    caption_[i] = i == 5 ? "Bonus!" : core::TowerDisplayName(Data.Items(), i);
+    captionAt_[i] = QPoint((bw - platform::TextWidth(kCaptionFont, caption_[i])) / 2,
+                           (bh - platform::TextHeight(kCaptionFont)) / 2);
+  }
   double top = 0.8 * h;
   for (int i = 0; i < 6; ++i) {
     TButton[i] = new platform::PictureBox(Backdrop, (w - bw) / 2, Round(top), bw, bh);
     TButton[i]->setCursor(shell::WandPointer());
     TButton[i]->onClick = [this, i] { TButton_Click(i); };
     TButton[i]->onMouseMove = [this, i](int, int, int, int) { TButton_MouseMove(i); };
+    // Each painting puts back only what was drawn on the face since the last.
+    TButton[i]->Picture().TrackDamage();
     top -= 1.05 * bh;
   }
   PaintTowerButtons();
@@ -141,15 +152,17 @@ void ChooseTower::GetTower() {
 
 void ChooseTower::PaintTowerButtons() {
   for (int i = 0; i < 6; ++i) {
+    // A plain yellow caption drawn before would be drawn again pixel for pixel.
+    if (i != HoverIndex && plainFace_[i]) continue;
+    plainFace_[i] = i != HoverIndex;
     platform::Surface& face = TButton[i]->Picture();
-    platform::StretchBlt(face, 0, 0, face.Width(), face.Height(), PicUfo2, 0, 0, PicUfo2.Width(),
-                         PicUfo2.Height(), platform::SRCCOPY);
-    const std::string caption = i == 5 ? "Bonus!" : core::TowerDisplayName(Data.Items(), i);
+    std::vector<QRect> changed = face.TakeDamage().Rects();
+    face.CopyAreas(stretchedFace_, 0, 0, changed);
+    face.ForgetDamage();  // the plain face again
     const Color colour = i == HoverIndex ? HoverColour() : kYellow;
-    const int x = (face.Width() - platform::TextWidth(kCaptionFont, caption)) / 2;
-    const int y = (face.Height() - platform::TextHeight(kCaptionFont)) / 2;
-    face.Text(x, y, caption, kCaptionFont, colour);
-    TButton[i]->Refresh();
+    face.Text(captionAt_[i].x(), captionAt_[i].y(), caption_[i], kCaptionFont, colour);
+    for (const QRect& r : face.DamageSoFar().Rects()) changed.push_back(r);
+    TButton[i]->Refresh(changed);
   }
 }
 
@@ -175,7 +188,7 @@ void ChooseTower::Timer1_Timer() {
     face.Line(x - s, y - s, x + s, y + s, kWhite);
     face.Line(x - s, y + s, x + s, y - s, kWhite);
   }
-  button->Refresh();
+  button->Refresh(face.DamageSoFar().Rects());
 }
 
 void ChooseTower::TButton_Click(int index) {

@@ -61,6 +61,14 @@ class ChooseTower : public platform::Form {
   void UnlockScan();
   void BackgroundMove();
   void GoBack();
+
+  // The button face stretched to the buttons' size once a showing, and which
+  // buttons show their plain yellow caption, untouched since it was drawn.
+  platform::Surface stretchedFace_;
+  std::array<bool, 6> plainFace_{};
+  // Each button's caption and where it stands on the face, for the showing.
+  std::array<std::string, 6> caption_;
+  std::array<QPoint, 6> captionAt_;
 };
 
 ChooseTower& TheChooseTower();

@@ -220,4 +220,37 @@ TEST_F(ChooseTowerTest, HoverSparklesOnlyWithMenuAnimations) {
   }
 }
 
+// The sparkles move from button to button with the mouse, and every button
+// the mouse is not over shows exactly the face a fresh showing gives it.
+TEST_F(ChooseTowerTest, ButtonsTheMouseLeftShowTheirPlainFacesAgain) {
+  core::Effects[core::kMenuAnimations] = true;
+  choice::ChooseTower& screen = TheChooseTower();
+  const auto faces = [&] {
+    std::vector<QImage> shown;
+    for (platform::PictureBox* b : screen.TButton) shown.push_back(b->Shown().copy());
+    return shown;
+  };
+  screen.HoverIndex = -1;
+  screen.Show();
+  const std::vector<QImage> plain = faces();
+  screen.Unload();
+
+  screen.HoverIndex = 0;
+  screen.Show();
+  struct Step { int hover; int ticks; };
+  for (const Step step : {Step{0, 4}, Step{2, 3}, Step{4, 1}, Step{2, 2}, Step{-1, 1}}) {
+    SCOPED_TRACE(step.hover);
+    if (step.hover >= 0)
+      screen.TButton[step.hover]->onMouseMove(0, 0, 5, 5);
+    else
+      screen.Backdrop->onMouseMove(0, 0, 1, 1);
+    for (int tick = 0; tick < step.ticks; ++tick) {
+      platform::AdvanceClock(50);
+      const std::vector<QImage> now = faces();
+      for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(now[i] == plain[i], i != step.hover) << "button " << i << ", tick " << tick;
+    }
+  }
+}
+
 }  // namespace
