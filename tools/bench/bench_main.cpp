@@ -30,6 +30,8 @@
 #include <vector>
 
 #include "board/layout.h"
+#include "choice/choose_level.h"
+#include "choice/choose_tower.h"
 #include "core/shared_state.h"
 #include "platform/basic.h"
 #include "platform/clock.h"
@@ -331,6 +333,12 @@ int main(int argc, char** argv) {
   // Still screens first, on the wall clock: how often they wake the program.
   platform::StartTickDriver();
   idleFigures.push_back(MeasureStill("title", shell::TheTitle()));
+  // A new player's saved game: the first tower open, no level played.
+  core::SaveFilePath = dir.path().toStdString() + "/saved games/bench.sav";
+  platform::WriteAllLines(core::SaveFilePath, {});
+  idleFigures.push_back(MeasureStill("tower", choice::TheChooseTower()));
+  core::CurrentTower = 1;
+  idleFigures.push_back(MeasureStill("level_grid", choice::TheChooseLevel2()));
   core::LevelPath = platform::AppPath("\\levels\\1-01.lev");
   core::LevelName = "1-01";
   idleFigures.push_back(MeasureStill("level_hero_still", play::TheGameForm()));
