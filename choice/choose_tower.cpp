@@ -166,7 +166,10 @@ void ChooseTower::PaintTowerButtons() {
   }
 }
 
-void ChooseTower::TButton_MouseMove(int index) { HoverIndex = static_cast<int16_t>(index); }
+void ChooseTower::TButton_MouseMove(int index) {
+  HoverIndex = static_cast<int16_t>(index);
+  Timer1->SetEnabled(true);
+}
 
 void ChooseTower::BackgroundMove() {
   HoverIndex = -1;
@@ -174,7 +177,11 @@ void ChooseTower::BackgroundMove() {
 }
 
 void ChooseTower::Timer1_Timer() {
-  if (!core::Effects[core::kMenuAnimations] || HoverIndex == -1) return;
+  if (!core::Effects[core::kMenuAnimations] || HoverIndex == -1) {
+    // Nothing sparkles until the mouse reaches a button: the screen sleeps.
+    Timer1->SetEnabled(false);
+    return;
+  }
   PaintTowerButtons();
   platform::PictureBox* button = TButton[HoverIndex];
   platform::Surface& face = button->Picture();

@@ -222,6 +222,8 @@ TEST_F(ChooseTowerTest, HoverSparklesOnlyWithMenuAnimations) {
 
 // The sparkles move from button to button with the mouse, and every button
 // the mouse is not over shows exactly the face a fresh showing gives it.
+// While the mouse is over the sky nothing sparkles, and the screen's timer
+// sleeps until the mouse reaches a button again.
 TEST_F(ChooseTowerTest, ButtonsTheMouseLeftShowTheirPlainFacesAgain) {
   core::Effects[core::kMenuAnimations] = true;
   choice::ChooseTower& screen = TheChooseTower();
@@ -238,7 +240,7 @@ TEST_F(ChooseTowerTest, ButtonsTheMouseLeftShowTheirPlainFacesAgain) {
   screen.HoverIndex = 0;
   screen.Show();
   struct Step { int hover; int ticks; };
-  for (const Step step : {Step{0, 4}, Step{2, 3}, Step{4, 1}, Step{2, 2}, Step{-1, 1}}) {
+  for (const Step step : {Step{0, 4}, Step{2, 3}, Step{4, 1}, Step{2, 2}, Step{-1, 2}, Step{1, 2}}) {
     SCOPED_TRACE(step.hover);
     if (step.hover >= 0)
       screen.TButton[step.hover]->onMouseMove(0, 0, 5, 5);
@@ -249,6 +251,7 @@ TEST_F(ChooseTowerTest, ButtonsTheMouseLeftShowTheirPlainFacesAgain) {
       const std::vector<QImage> now = faces();
       for (int i = 0; i < 6; ++i)
         EXPECT_EQ(now[i] == plain[i], i != step.hover) << "button " << i << ", tick " << tick;
+      EXPECT_EQ(screen.Timer1->Enabled(), step.hover >= 0);
     }
   }
 }

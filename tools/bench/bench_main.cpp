@@ -262,8 +262,11 @@ double MainThreadCpuSeconds() {
 // How long each still screen is watched (--still-seconds=N).
 int stillMs = 3000;
 
-Idle MeasureStill(const std::string& screen, platform::Form& form) {
+// `then` runs once the screen shows (a mouse move, say).
+Idle MeasureStill(const std::string& screen, platform::Form& form,
+                  const std::function<void()>& then = {}) {
   form.Show();
+  if (then) then();
   QEventLoop settle;
   QTimer::singleShot(500, &settle, &QEventLoop::quit);
   settle.exec();
@@ -337,6 +340,9 @@ int main(int argc, char** argv) {
   core::SaveFilePath = dir.path().toStdString() + "/saved games/bench.sav";
   platform::WriteAllLines(core::SaveFilePath, {});
   idleFigures.push_back(MeasureStill("tower", choice::TheChooseTower()));
+  idleFigures.push_back(MeasureStill("tower_mouse_on_sky", choice::TheChooseTower(), [] {
+    choice::TheChooseTower().Backdrop->onMouseMove(0, 0, 1, 1);
+  }));
   core::CurrentTower = 1;
   idleFigures.push_back(MeasureStill("level_grid", choice::TheChooseLevel2()));
   core::LevelPath = platform::AppPath("\\levels\\1-01.lev");
