@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
   idleFigures.push_back(MeasureStill("tower_mouse_on_sky", choice::TheChooseTower(), [] {
     choice::TheChooseTower().Backdrop->onMouseMove(0, 0, 1, 1);
   }));
-  core::CurrentTower = 1;
+  core::CurrentTower = 0;  // Tower One
   idleFigures.push_back(MeasureStill("level_grid", choice::TheChooseLevel2()));
   core::LevelPath = platform::AppPath("\\levels\\1-01.lev");
   core::LevelName = "1-01";
