@@ -53,6 +53,7 @@ ChooseTower& TheChooseTower() {
 }
 
 void ChooseTower::Form_Load() {
+  Timer1 = nullptr;  // the last showing's went with it; this one's is made last
   platform::Randomize();
   SetCaption("Choose Your Tower...");
   SetBackColor(0xFF0000);
@@ -168,7 +169,7 @@ void ChooseTower::PaintTowerButtons() {
 
 void ChooseTower::TButton_MouseMove(int index) {
   HoverIndex = static_cast<int16_t>(index);
-  Timer1->SetEnabled(true);
+  if (Timer1) Timer1->SetEnabled(true);
 }
 
 void ChooseTower::BackgroundMove() {
