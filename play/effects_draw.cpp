@@ -47,8 +47,7 @@ void GameForm::StepWaterRipples() {
 QPoint GameForm::RipplePixel(int x, int y) const { return {Nearest(RippleX(x, y)), RippleY(x, y)}; }
 
 bool GameForm::OpenWater(int x, int y) const {
-  return core::LevelRec.Terrain(x, y) == "WA" &&
-         platform::Trim(core::LevelRec.Objects(x, y)).empty();
+  return core::LevelRec.Terrain.View(x, y) == "WA" && core::LevelRec.Objects.View(x, y) == "  ";
 }
 
 double GameForm::DriftedRipple(int x, double rippleX) const {

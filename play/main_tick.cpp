@@ -150,7 +150,9 @@ bool AnyContains(const std::vector<QRect>& rects, const QPoint& p) {
 // those the restore does not reach, in a cell where no item or trapdoor is
 // drawn, not on the hero an earlier tick drew, while no moving object is on
 // its way. The others go into the restore.
-void KeepGlints(const GameForm& f, platform::Damage& restore, const std::vector<QRect>& rects) {
+// Whether any went into it.
+bool KeepGlints(const GameForm& f, platform::Damage& restore, const std::vector<QRect>& rects) {
+  bool marked = false;
   bool calm = !GameForm::WholeBoardEachTick;
   for (int k = 1; k <= f.MoverSlots; ++k)
     if (f.MoverActive[k]) calm = false;
@@ -167,8 +169,12 @@ void KeepGlints(const GameForm& f, platform::Damage& restore, const std::vector<
       g.on = calm && !AnyContains(rects, g.at) && ItemDrawn(f, cx, cy).None() &&
              !ItemLeft(cx, cy) && !(f.LevelHasTrapdoors && f.IsTrapdoor(cx, cy)) &&
              !(hero.on && hero.rect.contains(g.at));
-      if (!g.on) restore.MarkPixel(g.at.x(), g.at.y());
+      if (!g.on) {
+        restore.MarkPixel(g.at.x(), g.at.y());
+        marked = true;
+      }
     }
+  return marked;
 }
 
 // Step 5's glints. A glint that stays where the board shows it is left as it
@@ -234,10 +240,17 @@ void RestoreBackground(GameForm& f, const platform::Damage& restore,
   unshown.Merge(restore);
 }
 
-void Present(platform::PictureBox& box) {
-  const platform::Damage drawn = box.Picture().TakeDamage();
+// What the tick drew on the board since the last call: restored next tick,
+// and shown this one.
+platform::Damage TakeDrawn(platform::Surface& board) {
+  const platform::Damage drawn = board.TakeDamage();
   overdrawn.Merge(drawn);
   unshown.Merge(drawn);
+  return drawn;
+}
+
+void Present(platform::PictureBox& box) {
+  TakeDrawn(box.Picture());
   if (GameForm::WholeBoardEachTick)
     box.Refresh();
   else
@@ -289,8 +302,8 @@ void GameForm::MainTimer_Timer() {
       }
   }
   platform::Damage restore = RestoreNeeded(board, ScreenHold1, BoardLeft, BoardTop);
-  KeepGlints(*this, restore, restore.Rects());
   std::vector<QRect> rects = restore.Rects();
+  if (KeepGlints(*this, restore, rects)) rects = restore.Rects();
   const bool heroStays = HeroStays(*this, rects);
   if (hero.on && !heroStays) {
     restore.Merge(hero.blocks);
@@ -353,9 +366,7 @@ void GameForm::MainTimer_Timer() {
   // 3. The items, over the background, where the board does not show them
   // already. What the trapdoors drew is restored next tick; the items stay
   // on the board until their cell is restored or they change.
-  const platform::Damage doors = board.TakeDamage();
-  overdrawn.Merge(doors);
-  unshown.Merge(doors);
+  const platform::Damage doors = TakeDrawn(board);
   for (int x = 1; x <= 16; ++x) {
     for (int y = 1; y <= 15; ++y) {
       const int sx = T * (x - 1), sy = T * (y - 1);
@@ -453,9 +464,7 @@ void GameForm::MainTimer_Timer() {
   // 5. Ripples on the water. What the tick drew before them is restored next
   // tick; the glints only where they move.
   {
-    const platform::Damage under = board.TakeDamage();
-    overdrawn.Merge(under);
-    unshown.Merge(under);
+    TakeDrawn(board);
     StepWaterRipples();
     DrawGlints(*this, board);
     unshown.Merge(board.TakeDamage());
@@ -471,9 +480,7 @@ void GameForm::MainTimer_Timer() {
     if (!heroStays) {
       // He is drawn apart from the rest of the tick: what was drawn before
       // him is restored next tick, his own blocks only once he changes.
-      const platform::Damage under = board.TakeDamage();
-      overdrawn.Merge(under);
-      unshown.Merge(under);
+      TakeDrawn(board);
       // A tick that ran inside this one (the flood's wait) may have left him
       // drawn: that drawing is restored next tick.
       if (hero.on) overdrawn.Merge(hero.blocks);
