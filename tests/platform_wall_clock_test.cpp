@@ -55,12 +55,17 @@ class WallClockTest : public ::testing::Test {
   }
 
   // Runs the event loop, as the running game does, until `done` holds; false
-  // when it did not within five seconds.
+  // when it did not within five seconds (then every modal wait still open is
+  // closed, so that a wait that never ends fails the test instead of hanging).
   static bool RunUntil(const std::function<bool()>& done) {
     bool late = false;
     QTimer guard;
     guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] { late = true; });
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      late = true;
+      for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i)
+        QApplication::activeModalWidget()->close();
+    });
     guard.start(5000);
     while (!done() && !late) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return !late;
