@@ -2,6 +2,9 @@
 # Zellora's one set-up script.
 #   bash build.sh play   install what is missing, build, and start the game
 #   bash build.sh test   install what is missing, build, and run every test
+#   bash build.sh sanitize
+#                        build with AddressSanitizer and UndefinedBehaviorSanitizer
+#                        in build-asan/ and run every test there
 #   bash build.sh bench [ARGS]
 #                        install what is missing, build and run the benchmark
 #                        (ARGS go to Google Benchmark, e.g. --benchmark_filter=)
@@ -37,9 +40,46 @@ install_missing() {
   fi
 }
 
+# build [DIR [CMAKE ARGS]]: configures and builds in DIR (build/ by default).
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j"$(nproc)"
+  local dir="${1:-build}"
+  shift || true
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j"$(nproc)"
+}
+
+# What the sanitizers report and how: a finding ends the program that made
+# it, which fails its test (or the build step that ran it). The leaks that
+# libraries hold at exit are not the game's.
+sanitizer_env() {
+  export ASAN_OPTIONS="detect_leaks=1:exitcode=23"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+}
+
+# suite DIR LABEL: runs every test of the build in DIR; its ctest summary
+# goes into SUMMARIES, its counts into PASSED and FAILED.
+SUMMARIES=()
+PASSED=0
+FAILED=0
+suite() {
+  local dir="$1" label="$2" log rc=0 line total failed
+  log="$(mktemp)"
+  echo "== $label: ctest in $dir"
+  (cd "$dir" && ctest --output-on-failure -j"$(nproc)") 2>&1 | tee "$log" || rc=$?
+  line="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1 || true)"
+  rm -f "$log"
+  if [ -z "$line" ]; then
+    SUMMARIES+=("$label: ctest ended without a summary (exit $rc)")
+    FAILED=$((FAILED + 1))
+    return
+  fi
+  total="${line##* out of }"
+  failed="$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")"
+  if [ "$rc" -ne 0 ] && [ "$failed" -eq 0 ]; then failed=1; fi
+  SUMMARIES+=("$label: $line")
+  PASSED=$((PASSED + total - failed))
+  FAILED=$((FAILED + failed))
 }
 
 case "${1:-}" in
@@ -53,6 +93,19 @@ case "${1:-}" in
     build
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     cd build && ctest --output-on-failure -j"$(nproc)"
+    ;;
+  sanitize)
+    install_missing
+    # The generators run at build time under the sanitizers too (what they
+    # leave allocated when they end is not looked for).
+    sanitizer_env
+    (export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" && build build-asan -DZL_SANITIZE=ON)
+    export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    suite build-asan "Sanitizers"
+    echo
+    for s in "${SUMMARIES[@]}"; do echo "$s"; done
+    echo "Total: $PASSED passed, $FAILED failed"
+    [ "$FAILED" -eq 0 ]
     ;;
   bench)
     install_missing "${BENCH_PACKAGES[@]}"
@@ -94,7 +147,7 @@ case "${1:-}" in
     fi
     ;;
   *)
-    echo "usage: bash build.sh play|test|bench [ARGS]|fuzz [SECONDS]|soak [EVENTS]" >&2
+    echo "usage: bash build.sh play|test|sanitize|bench [ARGS]|fuzz [SECONDS]|soak [EVENTS]" >&2
     exit 2
     ;;
 esac

@@ -22,6 +22,7 @@ namespace {
 
 bool virtualClock = false;
 int64_t virtualNow = 0;
+std::function<int64_t()> testWall;
 
 QElapsedTimer& Wall() {
   static QElapsedTimer wall;
@@ -79,7 +80,10 @@ void DropDriver(QTimer* driver) {
 
 }  // namespace
 
-int64_t NowMs() { return virtualClock ? virtualNow : Wall().elapsed(); }
+int64_t NowMs() {
+  if (virtualClock) return virtualNow;
+  return testWall ? testWall() : Wall().elapsed();
+}
 
 void UseVirtualClock() {
   virtualClock = true;
@@ -87,6 +91,14 @@ void UseVirtualClock() {
 }
 
 bool UsingVirtualClock() { return virtualClock; }
+
+void UseWallClockForTesting(std::function<int64_t()> now) {
+  testWall = std::move(now);
+  virtualClock = !testWall;
+  if (virtualClock && armedDriver) armedDriver->stop();
+  if (virtualClock) armedDriver = nullptr;
+  ScheduleChanged();
+}
 
 void AdvanceClock(int64_t ms) {
   const int64_t target = virtualNow + std::max<int64_t>(ms, 0);

@@ -6,6 +6,7 @@
 // virtual and only moves when a test (or a wait inside the game) advances it,
 // so ten seconds of play take milliseconds.
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -19,6 +20,12 @@ int64_t NowMs();
 // Switches the whole program onto the virtual clock (tests). Resets it to 0.
 void UseVirtualClock();
 bool UsingVirtualClock();
+
+// Tests of the wall-clock drivers: the program runs as on the wall clock (the
+// drivers pump due ticks from the Qt event loop, modal windows run their own
+// loops) but reads the time from `now`. An empty `now` goes back to the
+// virtual clock.
+void UseWallClockForTesting(std::function<int64_t()> now);
 
 // Virtual clock: fires every due tick in time order until `ms` have passed.
 // Ticks fired from inside a handler (nested) are allowed: that is exactly what

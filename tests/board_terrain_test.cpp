@@ -3,6 +3,7 @@
 // tile canvas.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,16 +107,12 @@ TEST_F(BoardTerrainTest, StoneOutlineOnOpenSidesOnly) {
   }
 }
 
-// The canvas a corner should give: the base ANDed with the mask, then the
-// corner picture OR-painted.
-platform::Surface WithCorner(const platform::Surface& base, const std::string& dir, int k,
-                             const std::string& family) {
-  platform::Surface out = base;
-  const platform::Surface mask = platform::LoadPicture(dir + "/images/cornermask" + std::to_string(k) + ".jpg");
-  const platform::Surface pic = platform::LoadPicture(dir + "/images/" + family + std::to_string(k) + ".jpg");
-  platform::BitBlt(out, 0, 0, out.Width(), out.Height(), mask, 0, 0, platform::SRCAND);
-  platform::BitBlt(out, 0, 0, out.Width(), out.Height(), pic, 0, 0, platform::SRCPAINT);
-  return out;
+// Whether two colours are alike, as a picture read back from JPEG gives them.
+bool Alike(Color a, Color b) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 24)
+      return false;
+  return true;
 }
 
 TEST_F(BoardTerrainTest, CornersNeedAllThreeNeighbours) {
@@ -143,22 +140,43 @@ TEST_F(BoardTerrainTest, CornersNeedAllThreeNeighbours) {
       {"water with wooden floor has no picture", "WA", "WA",
        {{9, 8, "WO"}, {9, 9, "WO"}, {8, 9, "WO"}}, 0, ""},
   };
+  const std::string dir = Dir().toStdString();
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Terrain(c.fill, c.around);
     core::LevelRec.Terrain.Set(8, 8, c.cell);
-    platform::Surface base(S, S);
-    platform::BitBlt(base, 0, 0, S, S, Form().FloorTileHold, (board::FloorSlotOf(c.cell) - 1) * S,
-                     0, platform::SRCCOPY);
-    const platform::Surface want =
-        c.corner ? WithCorner(base, Dir().toStdString(), c.corner, c.family) : base;
     const platform::Surface& got = Compose(8, 8);
-    // The textures come last and at random: the rim keeps to the outer five
-    // pixels, and cracks are pure blue dots and strokes.
-    int differ = 0;
+    // Inside the corner's shape (black in its mask) the cell shows the corner
+    // picture; everywhere else its own floor. The textures come last and at
+    // random: the rim keeps to the outer five pixels, and cracks are pure
+    // blue dots and strokes.
+    platform::Surface mask(S, S), pic(S, S);
+    if (c.corner) {
+      mask = platform::LoadPicture(dir + "/images/cornermask" + std::to_string(c.corner) + ".jpg");
+      pic = platform::LoadPicture(dir + "/images/" + c.family + std::to_string(c.corner) + ".jpg");
+    }
+    int shape = 0, wrong = 0;
     for (int py = 5; py < S - 5; ++py)
-      for (int px = 5; px < S - 5; ++px)
-        if (got.Pixel(px, py) != want.Pixel(px, py) && got.Pixel(px, py) != 0xFF0000) ++differ;
-    EXPECT_EQ(differ, 0) << c.what;
+      for (int px = 5; px < S - 5; ++px) {
+        const Color shown = got.Pixel(px, py);
+        if (shown == 0xFF0000) continue;
+        const Color floor = Base(c.cell, px, py);
+        if (!c.corner) {
+          wrong += shown != floor;
+          continue;
+        }
+        const int m = static_cast<int>(mask.Pixel(px, py) & 0xFF);
+        if (m < 16) {
+          ++shape;
+          wrong += !Alike(shown, pic.Pixel(px, py));
+        } else if (m > 240) {
+          wrong += !Alike(shown, floor);
+        }
+      }
+    EXPECT_EQ(wrong, 0);
+    if (c.corner) {
+      EXPECT_GT(shape, 0) << "the corner's shape reaches into the cell";
+    }
   }
 }
 

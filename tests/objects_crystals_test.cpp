@@ -1,5 +1,8 @@
 // Crystals: one that comes to rest beside crystals of its own colour takes
 // them with it, each with a sparkle and its sound.
+#include <QImage>
+
+#include "platform/picturebox.h"
 #include "tests/objects_fixture.h"
 
 namespace zltest {
@@ -49,14 +52,30 @@ TEST_F(CrystalTest, ARedCrystalPushedBesideItsColour) {
   }
 }
 
-TEST_F(CrystalTest, SparkleInACornerHasNoRaysOutward) {
+// How far the white of a sparkle reaches on the board as shown, from its
+// centre (cx, cy) one pixel at a time in the direction (dx, dy).
+int WhiteReach(int cx, int cy, int dx, int dy) {
+  const QImage& shown = play::TheGameForm().GameBox->Shown();
+  int n = 0;
+  while ((shown.pixel(cx + (n + 1) * dx, cy + (n + 1) * dy) & 0xFFFFFF) == 0xFFFFFF) ++n;
+  return n;
+}
+
+TEST_F(CrystalTest, ASparkleInACornerDrawsNoRaysOffTheBoard) {
+  Put(10, 10, "CR");  // a level with crystals shows sparkles
   Start();
   Form().StartSparkle(1, 1);
-  const int c = Form().SparkleCX[1];
-  // The up-right ray keeps only its rightward part; the left ray stays put.
-  EXPECT_EQ(Form().SparkleX[1][4], c + 24);
-  EXPECT_EQ(Form().SparkleY[1][4], Form().SparkleCY[1]);
-  EXPECT_EQ(Form().SparkleX[1][1], c);
+  Form().StartSparkle(8, 8);
+  Run(10);
+  const int cx = Form().SparkleCX[1], cy = Form().SparkleCY[1];
+  // In the top-left corner the rays reach right and down only.
+  EXPECT_GE(WhiteReach(cx, cy, 1, 0), WhiteReach(cx, cy, -1, 0) + 20);
+  EXPECT_GE(WhiteReach(cx, cy, 0, 1), WhiteReach(cx, cy, 0, -1) + 20);
+  // In the middle of the board they reach out alike every way.
+  const int mx = Form().SparkleCX[2], my = Form().SparkleCY[2];
+  EXPECT_GE(WhiteReach(mx, my, 1, 0), 20);
+  EXPECT_NEAR(WhiteReach(mx, my, 1, 0), WhiteReach(mx, my, -1, 0), 2);
+  EXPECT_NEAR(WhiteReach(mx, my, 0, 1), WhiteReach(mx, my, 0, -1), 2);
 }
 
 }  // namespace

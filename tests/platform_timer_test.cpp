@@ -93,20 +93,27 @@ TEST_F(TimerTest, AHandlerWaitingInAMessageBoxKeepsEveryTimerTicking) {
 }
 
 TEST_F(TimerTest, AWaitThatLetsEventsRunMovesTheClockAndTicksOtherTimers) {
-  int moved = 0;
+  int moved = 0, waits = 0;
   bool waited = false;
+  const int64_t start = NowMs();
   Timer mover([&] { ++moved; }, 10, true);
   Timer waiter(
       [&] {
         if (waited) return;
         waited = true;
-        while (moved < 20) platform::DoEvents();
+        while (moved < 20) {
+          platform::DoEvents();
+          ++waits;
+        }
       },
       50, true);
   AdvanceClock(50);
   EXPECT_TRUE(waited);
-  EXPECT_GE(moved, 20);
-  EXPECT_GE(NowMs(), 0);
+  // The mover had ticked five times when the wait began; each wait moves the
+  // clock by one step, in which it ticks once.
+  EXPECT_EQ(waits, 15);
+  EXPECT_EQ(moved, 20);
+  EXPECT_EQ(NowMs() - start, 200);
 }
 
 TEST_F(TimerTest, AHandlerMayStopAndDestroyTimersWhileTicking) {

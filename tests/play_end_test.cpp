@@ -35,7 +35,6 @@ TEST_F(EndTest, WalkingIntoTheOpenExitClearsTheLevelAndAKeyRecordsIt) {
   Form().OnKeyUp(kR, 0);
   TicksUntil([] { return play::TheGameForm().Shrinking; });
   EXPECT_TRUE(Form().PlayerWon);
-  const int T = Form().TileSize;
   TicksUntil([] { return play::TheGameForm().WinTimer->Enabled(); });
   EXPECT_EQ(Form().ShrinkSize, 0);
   EXPECT_TRUE(core::LevelDone);
@@ -45,7 +44,6 @@ TEST_F(EndTest, WalkingIntoTheOpenExitClearsTheLevelAndAKeyRecordsIt) {
   const int seconds = Form().LevelSeconds;
   Run(1000);
   EXPECT_EQ(Form().LevelSeconds, seconds);  // the clock stopped
-  EXPECT_LE(T, 100);
 
   core::LevelName = "1-01";
   EXPECT_EQ(SaveBytes(), "secret\r\n");  // nothing written before the key

@@ -4,7 +4,10 @@
 #include <QRect>
 
 #include <QDir>
+#include <cctype>
+#include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/level_replay.h"
@@ -50,14 +53,50 @@ TEST_F(FramesTest, TheHeroIsSeenShrinkingIntoAPit) {
   EXPECT_LE(smallest, 4);
 }
 
-// A fingerprint of a frame.
+// A fingerprint of a frame: every byte of every line, taken eight at a time.
 uint64_t Fingerprint(const QImage& frame) {
   uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](uint64_t word) { h = (h ^ word) * 1099511628211ull; };
+  const size_t line = static_cast<size_t>(frame.bytesPerLine());
   for (int y = 0; y < frame.height(); ++y) {
     const uchar* row = frame.constScanLine(y);
-    for (int i = 0; i < frame.bytesPerLine(); ++i) h = (h ^ row[i]) * 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= line; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, row + i, 8);
+      mix(word);
+    }
+    for (; i < line; ++i) mix(row[i]);
   }
   return h;
+}
+
+// The boards of the tables of cases below. A case lays its board through
+// this, on the level of the test that runs it, so that the tables can be read
+// when the tests are listed, before any test runs.
+struct Boards {
+  core::LevelRecord* level = nullptr;
+  void Floor(int x, int y, const std::string& code) { level->Terrain.Set(x, y, code); }
+  void Put(int x, int y, const std::string& code) { level->Objects.Set(x, y, code); }
+  static play::GameForm& Form() { return play::TheGameForm(); }
+  auto ShrinksAndZaps();
+  auto StillHero();
+};
+
+Boards& TheBoards() {
+  static Boards boards;
+  return boards;
+}
+
+// A case's words as the last part of its test's name.
+std::string CaseName(const std::string& what) {
+  std::string name;
+  for (const char ch : what) {
+    if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+    else if (!name.empty() && name.back() != '_') name += '_';
+  }
+  while (!name.empty() && name.back() == '_') name.pop_back();
+  return name;
 }
 
 // Plays `play` once as the game plays it, showing only what changed, and
@@ -68,9 +107,11 @@ class FramesIdentityTest : public ObjectsTest {
   void SetUp() override {
     ObjectsTest::SetUp();
     PrepareFolder({"levels"});
+    TheBoards().level = &level_;
   }
   void TearDown() override {
     play::GameForm::WholeBoardEachTick = false;
+    TheBoards().level = nullptr;
     ObjectsTest::TearDown();
   }
   std::vector<uint64_t> Frames(bool whole, const std::function<void()>& open,
@@ -103,22 +144,32 @@ class FramesIdentityTest : public ObjectsTest {
   }
 };
 
-TEST_F(FramesIdentityTest, ShippedLevelsShowTheSameFramesAsAWholeRedraw) {
-  // Trapdoors; bombs and crates; bubbles; crates, boulders, ice and water; the
-  // flood; a springboard; crystals; zappers.
-  for (const char* name : {"2-04", "3-03", "2-09", "1-10", "3-02", "4-01", "2-01", "3-01"}) {
-    const QDir sources(QStringLiteral(ZL_SOURCE_DIR) + "/data/levels");
-    tools::LevelSource source;
-    std::string error;
-    ASSERT_TRUE(tools::LoadLevelSource(sources.filePath(QString(name) + ".txt").toStdString(),
-                                       source, error))
-        << error;
-    ExpectSameFrames(
-        name, [&] { OpenLevel(name, 0); }, [&] { PlaySolution(source, 0); });
-  }
+// A shipped level played from its solution.
+class ShippedLevelFramesTest : public FramesIdentityTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShippedLevelFramesTest, ShowsTheSameFramesAsAWholeRedraw) {
+  const char* name = GetParam();
+  const QDir sources(QStringLiteral(ZL_SOURCE_DIR) + "/data/levels");
+  tools::LevelSource source;
+  std::string error;
+  ASSERT_TRUE(tools::LoadLevelSource(sources.filePath(QString(name) + ".txt").toStdString(),
+                                     source, error))
+      << error;
+  ExpectSameFrames(
+      name, [&] { OpenLevel(name, 0); }, [&] { PlaySolution(source, 0); });
 }
 
-TEST_F(FramesIdentityTest, ShrinksAndZapsShowTheSameFramesAsAWholeRedraw) {
+// Trapdoors; bombs and crates; bubbles; crates, boulders, ice and water; the
+// flood; a springboard; crystals; zappers.
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelFramesTest,
+                         ::testing::Values("2-04", "3-03", "2-09", "1-10", "3-02", "4-01", "2-01",
+                                           "3-01"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return CaseName(info.param);
+                         });
+
+auto Boards::ShrinksAndZaps() {
   struct Case {
     const char* what;
     std::function<void()> lay;
@@ -143,17 +194,30 @@ TEST_F(FramesIdentityTest, ShrinksAndZapsShowTheSameFramesAsAWholeRedraw) {
        },
        {kR, kR, kR}},
   };
-  for (const Case& c : cases) {
-    NewLevel();
-    c.lay();
-    const auto open = [&] { Start(); };
-    const auto play = [&] {
-      for (int key : c.keys) Press(key, 700);
-      Run(4000);
-    };
-    ExpectSameFrames(c.what, open, play);
-  }
+  return std::vector<Case>(std::begin(cases), std::end(cases));
 }
+
+// A small board: the hero falls into a pit or is zapped, or trapdoors open
+// under him and under items.
+class ShrinksAndZapsFramesTest : public FramesIdentityTest,
+                                 public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(ShrinksAndZapsFramesTest, ShowTheSameFramesAsAWholeRedraw) {
+  const auto c = TheBoards().ShrinksAndZaps().at(GetParam());
+  c.lay();
+  const auto open = [&] { Start(); };
+  const auto play = [&] {
+    for (int key : c.keys) Press(key, 700);
+    Run(4000);
+  };
+  ExpectSameFrames(c.what, open, play);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ShrinksAndZapsFramesTest,
+                         ::testing::Range<size_t>(0, TheBoards().ShrinksAndZaps().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return CaseName(TheBoards().ShrinksAndZaps().at(info.param).what);
+                         });
 
 // Effects over most of the board: the frames are handed to the screen whole
 // and the board is rebuilt into the other picture.
@@ -181,7 +245,7 @@ TEST_F(FramesIdentityTest, ABoardFullOfEffectsShowsTheSameFramesAsAWholeRedraw) 
 
 // A hero standing still, what is drawn under him, over him and next to him
 // meanwhile, and his walks away from where he stood.
-TEST_F(FramesIdentityTest, AStillHeroShowsTheSameFramesAsAWholeRedraw) {
+auto Boards::StillHero() {
   struct Case {
     const char* what;
     std::function<void()> lay;
@@ -282,21 +346,32 @@ TEST_F(FramesIdentityTest, AStillHeroShowsTheSameFramesAsAWholeRedraw) {
        },
        {kD, kU, kD}},
   };
-  for (const Case& c : cases) {
-    NewLevel();
-    c.lay();
-    const auto open = [&] {
-      Start();
-      c.started();
-    };
-    const auto play = [&] {
-      Run(500);
-      for (int key : c.keys) Press(key, 400);
-      Run(4000);
-    };
-    ExpectSameFrames(c.what, open, play);
-  }
+  return std::vector<Case>(std::begin(cases), std::end(cases));
 }
+
+class StillHeroFramesTest : public FramesIdentityTest,
+                            public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(StillHeroFramesTest, ShowsTheSameFramesAsAWholeRedraw) {
+  const auto c = TheBoards().StillHero().at(GetParam());
+  c.lay();
+  const auto open = [&] {
+    Start();
+    c.started();
+  };
+  const auto play = [&] {
+    Run(500);
+    for (int key : c.keys) Press(key, 400);
+    Run(4000);
+  };
+  ExpectSameFrames(c.what, open, play);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, StillHeroFramesTest,
+                         ::testing::Range<size_t>(0, TheBoards().StillHero().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return CaseName(TheBoards().StillHero().at(info.param).what);
+                         });
 
 }  // namespace
 }  // namespace zltest

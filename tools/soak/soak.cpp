@@ -260,6 +260,12 @@ int main(int argc, char** argv) {
     else if (opt == "--hang-seconds") hangSeconds = value;
     else if (opt == "--max-growth-mb") maxGrowthMb = value;
   }
+#ifdef ZL_SANITIZE
+  // The sanitizer build: every event takes several times as long, and freed
+  // memory waits in the quarantine (256 MB) before it is handed out again.
+  hangSeconds *= 4;
+  maxGrowthMb += 256;
+#endif
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("SDL_AUDIODRIVER", "dummy");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
