@@ -1,6 +1,9 @@
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
+#include <memory>
 #include <QMouseEvent>
 #include <QProxyStyle>
 
@@ -161,8 +164,41 @@ QGroupBox* MakeFrame(QWidget* parent, int x, int y, int w, int h, const std::str
   return frame;
 }
 
+namespace {
+
+// A menu of the bar that closes, however it closes, gives the keyboard back
+// to where it was before the menu opened: Esc would otherwise leave the bar
+// holding it, and the screen's arrows would open the menu again.
+void GiveKeysBackWhenClosed(QMenuBar* bar, QMenu* menu) {
+  auto before = std::make_shared<QPointer<QWidget>>();
+  QObject::connect(menu, &QMenu::aboutToShow, bar, [bar, before] {
+    QWidget* focus = QApplication::focusWidget();
+    *before = focus != bar ? focus : nullptr;
+  });
+  QObject::connect(menu, &QMenu::aboutToHide, bar, [bar, before] {
+    // The bar takes the keyboard only after the menu has gone.
+    QMetaObject::invokeMethod(
+        bar,
+        [bar, before] {
+          if (bar->window()->focusWidget() != bar || QApplication::activePopupWidget()) return;
+          QWidget* back = *before;
+          if (back && back->window() == bar->window())
+            back->setFocus(Qt::OtherFocusReason);
+          else
+            bar->clearFocus();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+}  // namespace
+
 QMenu* AddMenu(QWidget* parent, const std::string& caption) {
-  if (auto* bar = qobject_cast<QMenuBar*>(parent)) return bar->addMenu(ToQt(caption));
+  if (auto* bar = qobject_cast<QMenuBar*>(parent)) {
+    QMenu* menu = bar->addMenu(ToQt(caption));
+    GiveKeysBackWhenClosed(bar, menu);
+    return menu;
+  }
   if (auto* menu = qobject_cast<QMenu*>(parent)) return menu->addMenu(ToQt(caption));
   return nullptr;
 }

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/dispatch.h"
 #include "platform/font.h"
+#include "platform/key_repeat.h"
 #include "platform/keys.h"
 
 namespace platform {
@@ -49,6 +51,30 @@ std::function<void(Form&)> modalResponder;
 
 enum MouseKind { kDown, kMove, kUp, kClick };
 
+// Whether the key event being handled is the keyboard's repeat of a held key.
+bool keyAutoRepeat = false;
+struct RepeatScope {
+  explicit RepeatScope(bool repeat) : outer(std::exchange(keyAutoRepeat, repeat)) {}
+  ~RepeatScope() { keyAutoRepeat = outer; }
+  bool outer;
+};
+
+// The window system marks a repeat as such, but on a busy machine the
+// release of a repeat may reach the program before its press and both then
+// come unmarked. The pair still carries one time stamp, which no real
+// release and press of a key share.
+bool IsRepeat(const QKeyEvent& key) {
+  static int released = 0;
+  static quint64 releasedAt = 0;
+  if (key.isAutoRepeat()) return true;
+  if (key.type() == QEvent::KeyRelease) {
+    released = key.key();
+    releasedAt = key.timestamp();
+    return false;
+  }
+  return releasedAt != 0 && key.key() == released && key.timestamp() == releasedAt;
+}
+
 // Sees every key before the controls do and gives it to the screen of the
 // window it was typed in, then to the control itself.
 class KeyRouter : public QObject {
@@ -61,6 +87,7 @@ class KeyRouter : public QObject {
     if (!window || !window->form_ || !window->form_->keyPreview) return false;
     Form* form = window->form_;
     auto* key = static_cast<QKeyEvent*>(ev);
+    const RepeatScope repeat(IsRepeat(*key));
     const int code = KeyCodeOf(*key);
     const int shift = ShiftOf(key->modifiers());
     bool swallowed = false;
@@ -325,6 +352,8 @@ bool Form::OnKeyUp(int keyCode, int shift) {
   Form_KeyUp(keyCode, shift);
   return keyCode == 0;
 }
+
+bool KeyAutoRepeat() { return keyAutoRepeat; }
 
 bool Form::OnKeyPress(int keyAscii) {
   HandlerScope scope;

@@ -1,6 +1,6 @@
-// The cleared level: the frozen board with fireworks and the growing banner
-// (or the banner alone), ended by any key or click; then the board is wiped
-// away, the records are written and the screen hands over.
+// The cleared level: the records are written at once, then the frozen board
+// shows fireworks and the growing banner (or the banner alone) until a fresh
+// key or a click ends it; the board is wiped away and the screen hands over.
 #include <algorithm>
 
 #include "ceremony/congrats_form.h"
@@ -44,6 +44,10 @@ void GameForm::ShowCleared() {
   for (platform::Timer* t :
        {MotionTimer, AnimTimer, EventTimer, TrapDoorTimer, GameTimer, MainTimer})
     t->SetEnabled(false);
+
+  // The clear and its time go to disk now, so that every way out of the
+  // banner keeps them: its key or click, the close box, a logout.
+  if (!RecordClearedLevel(IsVisible(), List1, List2, LevelSeconds) || !IsLoaded()) return;
 
   // The board as it stood, frozen.
   const platform::Surface& board = GameBox->Picture();
@@ -135,7 +139,6 @@ void GameForm::FinishLevel() {
   }
   GameBox->hide();
   Frame1->hide();
-  if (!RecordClearedLevel(IsVisible(), List1, List2, LevelSeconds)) return;
   Command1_Click();
 }
 

@@ -3,14 +3,17 @@
 // the next cell the rules run again.
 #include "core/shared_state.h"
 #include "platform/basic.h"
+#include "platform/key_repeat.h"
 #include "platform/keys.h"
 #include "play/game_form.h"
 
 namespace play {
 
 void GameForm::Form_KeyDown(int& keyCode, int /*shift*/) {
-  // During the celebration any key ends it.
+  // During the celebration any fresh key ends it. The keyboard's repeat of
+  // an arrow held since the walk into the exit does not.
   if (WinTimer && WinTimer->Enabled()) {
+    if (platform::KeyAutoRepeat()) return;
     WinTimer->SetEnabled(false);
     FinishLevel();
     return;

@@ -338,11 +338,11 @@ void GameForm::MainTimer_Timer() {
           case 3:
             drawDoor = false;
             rec.Objects.Set(x, y, "");
+            // A hero on an open door falls; the tick goes on and shows him
+            // shrinking over the pit.
             if (x == PlayerX && y == PlayerY && std::abs(PlayerPixX - left) < T / 2.0 &&
-                std::abs(PlayerPixY - top) < T / 2.0) {
+                std::abs(PlayerPixY - top) < T / 2.0)
               KillPlayer();
-              return;
-            }
             break;
           case 4:
             ++TrapSize;

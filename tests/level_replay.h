@@ -1,6 +1,9 @@
 #pragma once
 // Playing a shipped level from the solution in its source, on the real puzzle
 // screen and the virtual clock: the level tests and the benchmark share it.
+#include <string>
+#include <vector>
+
 #include "core/shared_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -50,6 +53,12 @@ inline bool OpenLevel(const std::string& name, int variant) {
   core::RemixVariant = variant;
   core::LevelDone = false;
   core::Effects.fill(true);
+  // The player's saved game and the best times, which a cleared level is
+  // recorded in, as the new-game screen and the title leave them.
+  platform::MakeDir(platform::AppPath("\\saved games"));
+  core::SaveFilePath = platform::AppPath("\\saved games\\replay.sav");
+  platform::WriteAllLines(core::SaveFilePath, {""});
+  platform::WriteAllLines(platform::AppPath("\\times.dat"), std::vector<std::string>(1000));
   play::GameForm& f = play::TheGameForm();
   f.Show();
   return f.IsLoaded();

@@ -40,9 +40,10 @@ TEST_F(CelebrationTest, OnlyClicksOnTheWindowOrTheBoardEndIt) {
 
     QWidget* w = c.widget(Form());
     QTest::mouseClick(w, Qt::LeftButton, {}, c.where(w));
-    // Ended, the board is wiped away, the level recorded and the screen left.
+    // Ended, the board is wiped away and the screen left; the level was
+    // recorded as the banner came, whether or not the click ends it.
     ASSERT_EQ(Form().IsLoaded(), !c.ends);
-    EXPECT_EQ(SaveBytes(), c.ends ? "secret\r\nfixture\r\n" : "secret\r\n");
+    EXPECT_EQ(SaveBytes(), "secret\r\nfixture\r\n");
     if (c.ends) {
       choice::TheChooseLevel2().Unload();
     } else {

@@ -45,13 +45,57 @@ TEST_F(EndTest, WalkingIntoTheOpenExitClearsTheLevelAndAKeyRecordsIt) {
   Run(1000);
   EXPECT_EQ(Form().LevelSeconds, seconds);  // the clock stopped
 
-  core::LevelName = "1-01";
-  EXPECT_EQ(SaveBytes(), "secret\r\n");  // nothing written before the key
-  Form().OnKeyDown(platform::vbKeySpace, 0);
-  EXPECT_EQ(SaveBytes(), "secret\r\n1-01\r\n");
+  // Recorded as the banner came, before any key.
+  const std::string save = SaveBytes(), times = Bytes("times.dat");
+  EXPECT_EQ(save, "secret\r\nfixture\r\n");
   EXPECT_EQ(platform::ReadAllLines(Path("times.dat")).at(3), play::BestTimeLine(seconds, "ann"));
+  Form().OnKeyDown(platform::vbKeySpace, 0);
   EXPECT_FALSE(Form().IsLoaded());
   EXPECT_TRUE(choice::TheChooseLevel2().IsLoaded());
+  EXPECT_EQ(SaveBytes(), save);  // the key writes nothing more
+  EXPECT_EQ(Bytes("times.dat"), times);
+}
+
+// However the banner is left, the clear and its time stay recorded: by its
+// key, by the close box (back to the title), or by a termination signal or a
+// logout, which end the program as the title's "Quit" does.
+TEST_F(EndTest, EveryWayOutOfTheBannerKeepsTheClear) {
+  struct Case {
+    const char* what;
+    std::function<void()> leave;
+    platform::Form* next;  // null: the program has ended
+  };
+  const Case cases[] = {
+      {"a key", [] { play::TheGameForm().OnKeyDown(platform::vbKeySpace, 0); },
+       &choice::TheChooseLevel2()},
+      {"the close box", [] { play::TheGameForm().Window()->close(); }, &shell::TheTitle()},
+      {"a termination signal", [] { shell::TheTitle().Command2_Click(); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewLevel();
+    platform::WriteAllLines(core::SaveFilePath, {"secret", "1-02"});
+    platform::WriteAllLines(Path("times.dat"), std::vector<std::string>(1000));
+    platform::ResetProgramEndedForTesting();
+    Put(3, 2, "BT");
+    Put(4, 2, "EX");
+    Start();
+    Press(kR);
+    Press(kR, 1000);
+    ASSERT_TRUE(Form().WinTimer->Enabled());
+    const int seconds = Form().LevelSeconds;
+    c.leave();
+    EXPECT_EQ(platform::ProgramEnded(), c.next == nullptr);
+    if (c.next) {
+      EXPECT_TRUE(c.next->IsLoaded());
+    }
+    EXPECT_EQ(SaveBytes(), "secret\r\n1-02\r\nfixture\r\n");
+    EXPECT_EQ(platform::ReadAllLines(Path("times.dat")).at(3), play::BestTimeLine(seconds, "ann"));
+    for (platform::Form* f : OtherScreens())
+      if (f->IsLoaded()) f->Unload();
+    if (Form().IsLoaded()) Form().Unload();
+  }
+  platform::ResetProgramEndedForTesting();
 }
 
 TEST_F(EndTest, BannerAloneWithoutTheEndLevelAnimationAndAClickEndsIt) {

@@ -184,6 +184,7 @@ auto Boards::ShrinksAndZaps() {
          Floor(3, 3, "TR");
        },
        {kR, kD, kR}},
+      {"a death on a trapdoor that opens under him", [this] { Floor(3, 2, "TR"); }, {kR}},
       {"items on trapdoors that open under them",
        [this] {
          Floor(3, 2, "TR");

@@ -153,8 +153,9 @@ TEST_F(SoftlockTest, AHeroWhoLeftTheFloodButtonDuringTheWaitWalksOffItLater) {
 }
 
 TEST_F(SoftlockTest, AnArrowHeldIntoTheOpenExitOrTheWaterEndsTheAttemptOnce) {
-  // Held into the open exit: cleared once, and the held key itself ends
-  // the celebration and records the level.
+  // Held into the open exit: cleared once and recorded, and the keyboard's
+  // repeats of the held key leave the celebration running; a fresh press of
+  // the same key ends it.
   Put(3, 2, "BT");
   Put(5, 2, "EX");
   Start();
@@ -165,7 +166,12 @@ TEST_F(SoftlockTest, AnArrowHeldIntoTheOpenExitOrTheWaterEndsTheAttemptOnce) {
   EXPECT_EQ(TimesHeard("zap.wav"), 1);
   EXPECT_EQ(TimesHeard("exit.wav"), 1);
   EXPECT_EQ(SaveBytes(), "secret\r\nfixture\r\n");
+  ASSERT_TRUE(Form().IsLoaded());
+  EXPECT_TRUE(Form().WinTimer->Enabled());
+  HoldKey(kR, 100);
   EXPECT_FALSE(Form().IsLoaded());
+  EXPECT_TRUE(choice::TheChooseLevel2().IsLoaded());
+  choice::TheChooseLevel2().Unload();
 
   // Held into the water: one splash, and the lose box when it is over.
   NewLevel();
