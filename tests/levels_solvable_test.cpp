@@ -1,11 +1,14 @@
 // Every shipped puzzle level is played from the solution in its source on
-// the real puzzle screen, and must end in the cleared screen. Levels of the
-// remix tower are played in each of their three variants, with the keys
-// turned to match the board.
-#include <QDir>
+// the real puzzle screen, and must end in the cleared screen with no step of
+// the solution left over. Levels of the remix tower are played in each of
+// their three variants, with the keys turned to match the board. One case a
+// level, so that the levels run side by side and a fault names its level.
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/level_replay.h"
 #include "tests/test_support.h"
@@ -13,7 +16,7 @@
 namespace zltest {
 namespace {
 
-class LevelsSolvableTest : public ScreenTest {
+class LevelsSolvable : public ScreenTest, public ::testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
@@ -26,40 +29,62 @@ class LevelsSolvableTest : public ScreenTest {
   }
 };
 
-// Plays one level in one variant (0: as stored); returns what went wrong, or
-// "" when it ended in the cleared screen.
-std::string Play(const std::string& name, const tools::LevelSource& source, int variant) {
+// Plays one list of steps on one level in one variant (0: as stored);
+// returns what went wrong, or "" when it ended in the cleared screen with
+// every step played.
+std::string Play(const std::string& name, const std::vector<tools::SolutionStep>& steps,
+                 int variant) {
   play::GameForm& f = play::TheGameForm();
   if (!OpenLevel(name, variant)) return "the screen did not open";
-  PlaySolution(source, variant);
+  const size_t leftOver = PlaySteps(steps, variant);
   std::string fault;
   if (f.PlayerLost) fault = "the hero was lost";
   else if (!core::LevelDone) fault = "the level was not cleared";
+  else if (leftOver > 0) fault = std::to_string(leftOver) + " step(s) left over after the clear";
   f.Unload();
   return fault;
 }
 
-TEST_F(LevelsSolvableTest, EveryShippedPuzzleLevelClearsWithItsSolution) {
-  const QDir sources(QStringLiteral(ZL_SOURCE_DIR) + "/data/levels");
-  const QStringList files = sources.entryList({"*.txt"}, QDir::Files, QDir::Name);
-  ASSERT_FALSE(files.isEmpty());
-  for (const QString& file : files) {
-    const std::string name = QFileInfo(file).completeBaseName().toStdString();
-    if (tools::IsPaddleLevelName(name)) continue;
-    tools::LevelSource source;
-    std::string error;
-    ASSERT_TRUE(tools::LoadLevelSource(sources.filePath(file).toStdString(), source, error)) << error;
-    ASSERT_TRUE(source.hasSolution) << name << ": no solution";
-    const bool remix = name[0] == 'P' || name[0] == 'p';
-    for (int variant = remix ? 1 : 0; variant <= (remix ? 3 : 0); ++variant) {
-      const std::string fault = Play(name, source, variant);
-      std::printf("%s%s: %s\n", name.c_str(),
-                  variant ? (" variant " + std::to_string(variant)).c_str() : "",
-                  fault.empty() ? "cleared" : fault.c_str());
-      EXPECT_EQ(fault, "") << name << (variant ? " variant " + std::to_string(variant) : "");
-    }
+std::string SourcePath(const std::string& name) {
+  return std::string(ZL_SOURCE_DIR) + "/data/levels/" + name + ".txt";
+}
+
+// The shipped puzzle levels, by name, in order.
+std::vector<std::string> PuzzleLevels() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(ZL_SOURCE_DIR) +
+                                                               "/data/levels"))
+    if (entry.path().extension() == ".txt" && !tools::IsPaddleLevelName(entry.path().stem().string()))
+      names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool IsRemix(const std::string& name) { return name[0] == 'P' || name[0] == 'p'; }
+
+TEST_P(LevelsSolvable, ClearsWithItsSolution) {
+  const std::string name = GetParam();
+  tools::LevelSource source;
+  std::string error;
+  ASSERT_TRUE(tools::LoadLevelSource(SourcePath(name), source, error)) << error;
+  ASSERT_TRUE(source.hasSolution) << name << ": no solution";
+  const bool remix = IsRemix(name);
+  for (int variant = remix ? 1 : 0; variant <= (remix ? 3 : 0); ++variant) {
+    const std::string fault = Play(name, source.solution, variant);
+    std::printf("%s%s: %s\n", name.c_str(),
+                variant ? (" variant " + std::to_string(variant)).c_str() : "",
+                fault.empty() ? "cleared" : fault.c_str());
+    EXPECT_EQ(fault, "") << name << (variant ? " variant " + std::to_string(variant) : "");
   }
 }
+
+std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = "L" + info.param;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelsSolvable, ::testing::ValuesIn(PuzzleLevels()), CaseName);
 
 }  // namespace
 }  // namespace zltest
