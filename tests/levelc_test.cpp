@@ -119,6 +119,16 @@ TEST_F(LevelcTest, CompilesToTheRecordBytesAndReadsBack) {
   const std::vector<tools::SolutionStep> expected = {
       {K::Key, 2, 0}, {K::Wait, 0, 2500}, {K::Key, 1, 0}, {K::Key, 1, 0}, {K::Key, 1, 0}};
   EXPECT_EQ(parsed.solution, expected);
+
+  // The idea stays in the source: the record is the same with or without it.
+  auto lines = GoodSource();
+  lines.insert(lines.begin() + 5, "idea: CR SB");
+  const std::string withIdea = Write("1-02.txt", Join(lines));
+  tools::LevelSource ideaLevel;
+  ASSERT_TRUE(tools::LoadLevelSource(withIdea, ideaLevel, error)) << error;
+  EXPECT_EQ(ideaLevel.idea, (std::vector<std::string>{"CR", "SB"}));
+  EXPECT_TRUE(parsed.idea.empty());
+  EXPECT_EQ(tools::WriteLevelRecord(ideaLevel), bytes);
 }
 
 TEST_F(LevelcTest, RefusesBadSourcesNamingFileAndLine) {
@@ -145,6 +155,9 @@ TEST_F(LevelcTest, RefusesBadSourcesNamingFileAndLine) {
       {"difficulty too long", "1-01.txt", 4, "difficulty: 10", 4},
       {"option too long", "1-01.txt", 5, "option: " + std::string(31, '1'), 5},
       {"bad solution step", "1-01.txt", 39, "R X2", 39},
+      {"idea naming no code", "1-01.txt", 4, "idea: CR ZZ", 4},
+      {"idea naming a code twice", "1-01.txt", 4, "idea: CR SB CR", 4},
+      {"empty idea", "1-01.txt", 4, "idea:", 4},
       {"missing solution", "1-01.txt", 38, "<cut>", 0},
       {"level number 26", "1-26.txt", 0, "", 0},
       {"one-digit number", "1-1.txt", 0, "", 0},
