@@ -86,5 +86,55 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelsSolvable, ::testing::ValuesIn(PuzzleLevels()), CaseName);
 
+// Wins found on earlier forms of these levels that skipped the level's idea;
+// each board has been changed since so that they no longer clear it.
+struct Shortcut {
+  const char* level;
+  const char* keys;
+  const char* skipped;
+};
+
+const Shortcut kClosedShortcuts[] = {
+    {"2-20", "U2 R3 U4 R6 D4 L4 D3 L4", "the landing crystal pushed into the river"},
+    {"2-25", "R8 D R U5 D4 L2 W1500 L4 U2 L3", "home over the shut trapdoors"},
+    {"3-02", "R2 U L U R4 U R D2 R D L5 U3 L3", "half the bridge built before the flood"},
+    {"3-09", "R3 U2 L D L D R L D R6 D R U R U L10", "two crates of three on the rocks"},
+    {"4-04", "U2 R6 U R3 U2 D6", "the red crystal pushed out of the hedge gap"},
+    {"4-09", "U R U R U L D R U L U4 R4 U3 D6", "one match instead of two"},
+    {"4-14", "D3 U7 R2 D2 L D R6 D", "the flood first, the springboard after"},
+    {"4-25", "U8 R D6 L D R4 D R3 D R2 U3 D2 L2", "the spring as a beam shield"},
+    {"5-02", "R3 U R3 D L4 D4 L", "the crate never made wood on the rocks"},
+    {"P1-08", "R2 D2 R2 D R U6 R5 D6", "the teal crystal as the shield"},
+};
+
+class ClosedShortcut : public LevelsSolvable {};
+
+TEST_P(ClosedShortcut, NoLongerClearsTheLevel) {
+  const std::string name = GetParam();
+  for (const Shortcut& shortcut : kClosedShortcuts) {
+    if (name != shortcut.level) continue;
+    std::vector<tools::SolutionStep> steps;
+    std::string error;
+    ASSERT_TRUE(tools::ParseSolution(shortcut.keys, steps, error)) << error;
+    const bool remix = IsRemix(name);
+    for (int variant = remix ? 1 : 0; variant <= (remix ? 3 : 0); ++variant) {
+      play::GameForm& f = play::TheGameForm();
+      ASSERT_TRUE(OpenLevel(name, variant));
+      PlaySteps(steps, variant);
+      EXPECT_FALSE(core::LevelDone) << name << " is cleared by " << shortcut.keys << " ("
+                                    << shortcut.skipped << ") in variant " << variant;
+      f.Unload();
+    }
+  }
+}
+
+std::vector<std::string> ShortcutLevels() {
+  std::vector<std::string> names;
+  for (const Shortcut& shortcut : kClosedShortcuts) names.push_back(shortcut.level);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ClosedShortcut, ::testing::ValuesIn(ShortcutLevels()), CaseName);
+
 }  // namespace
 }  // namespace zltest
