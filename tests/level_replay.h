@@ -11,6 +11,8 @@
 #include "play/game_form.h"
 #include "tools/levelc/level_source.h"
 
+#include <vector>
+
 namespace zltest {
 
 // The arrow for a direction of the stored board, on the board as turned.
@@ -64,12 +66,15 @@ inline bool OpenLevel(const std::string& name, int variant) {
   return f.IsLoaded();
 }
 
-// Plays the solution on the open screen, then lets the game run until the
-// level is cleared (or five more seconds have passed).
-inline void PlaySolution(const tools::LevelSource& source, int variant) {
+// Plays a list of steps on the open screen, then lets the game run until the
+// level is cleared (or five more seconds have passed). Returns how many
+// steps were left unplayed because the attempt was already over.
+inline size_t PlaySteps(const std::vector<tools::SolutionStep>& steps, int variant) {
   play::GameForm& f = play::TheGameForm();
-  for (const tools::SolutionStep& step : source.solution) {
+  size_t played = 0;
+  for (const tools::SolutionStep& step : steps) {
     if (core::LevelDone || f.PlayerLost) break;
+    ++played;
     if (step.kind == tools::SolutionStep::Kind::Wait) {
       platform::AdvanceClock(step.ms);
       continue;
@@ -82,6 +87,12 @@ inline void PlaySolution(const tools::LevelSource& source, int variant) {
   }
   Settle(f, 20000);
   for (int t = 0; t < 5000 && !core::LevelDone; t += 10) platform::AdvanceClock(10);
+  return steps.size() - played;
+}
+
+// Plays the level's stored solution; returns the steps left over.
+inline size_t PlaySolution(const tools::LevelSource& source, int variant) {
+  return PlaySteps(source.solution, variant);
 }
 
 }  // namespace zltest

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <algorithm>
 #include <map>
+#include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,6 +122,16 @@ TEST_F(LevelcTest, CompilesToTheRecordBytesAndReadsBack) {
   const std::vector<tools::SolutionStep> expected = {
       {K::Key, 2, 0}, {K::Wait, 0, 2500}, {K::Key, 1, 0}, {K::Key, 1, 0}, {K::Key, 1, 0}};
   EXPECT_EQ(parsed.solution, expected);
+
+  // The idea stays in the source: the record is the same with or without it.
+  auto lines = GoodSource();
+  lines.insert(lines.begin() + 5, "idea: CR SB");
+  const std::string withIdea = Write("1-02.txt", Join(lines));
+  tools::LevelSource ideaLevel;
+  ASSERT_TRUE(tools::LoadLevelSource(withIdea, ideaLevel, error)) << error;
+  EXPECT_EQ(ideaLevel.idea, (std::vector<std::string>{"CR", "SB"}));
+  EXPECT_TRUE(parsed.idea.empty());
+  EXPECT_EQ(tools::WriteLevelRecord(ideaLevel), bytes);
 }
 
 TEST_F(LevelcTest, RefusesBadSourcesNamingFileAndLine) {
@@ -145,6 +158,9 @@ TEST_F(LevelcTest, RefusesBadSourcesNamingFileAndLine) {
       {"difficulty too long", "1-01.txt", 4, "difficulty: 10", 4},
       {"option too long", "1-01.txt", 5, "option: " + std::string(31, '1'), 5},
       {"bad solution step", "1-01.txt", 39, "R X2", 39},
+      {"idea naming no code", "1-01.txt", 4, "idea: CR ZZ", 4},
+      {"idea naming a code twice", "1-01.txt", 4, "idea: CR SB CR", 4},
+      {"empty idea", "1-01.txt", 4, "idea:", 4},
       {"missing solution", "1-01.txt", 38, "<cut>", 0},
       {"level number 26", "1-26.txt", 0, "", 0},
       {"one-digit number", "1-1.txt", 0, "", 0},
@@ -192,6 +208,11 @@ TEST(ShippedLevels, ProgramFolderHoldsTheCompiledSources) {
 
 // Within each tower the stars run from one to five and never fall from one
 // level to the next, so a child meets the towers' levels easiest first.
+// Stars follow each level's measured difficulty (the "# measure:" line
+// beside them): each tower spreads over at least three star values with at
+// most eight five-star levels, its last five levels average more stars than
+// its first five, and a level may dip at most one star below the one before
+// it, a breather after a hard level.
 TEST(ShippedLevels, DifficultyRisesThroughEachTower) {
   const fs::path sources = fs::path(ZL_SOURCE_DIR) / "data" / "levels";
   std::map<std::string, std::map<std::string, int>> towers;  // prefix -> name -> stars
@@ -206,12 +227,24 @@ TEST(ShippedLevels, DifficultyRisesThroughEachTower) {
     towers[name.substr(0, name.find('-'))][name] = stars;
   }
   for (const auto& [prefix, levels] : towers) {
+    // The paddle levels keep to stars that never fall.
+    const int dip = tools::IsPaddleLevelName(prefix) ? 0 : 1;
+    std::vector<int> stars;
     int before = 0;
     std::string previous;
-    for (const auto& [name, stars] : levels) {
-      EXPECT_GE(stars, before) << name << " is easier than " << previous;
-      before = stars;
+    for (const auto& [name, s] : levels) {
+      EXPECT_GE(s, before - dip) << name << " is too much easier than " << previous;
+      before = s;
       previous = name;
+      stars.push_back(s);
     }
+    if (dip == 0) continue;
+    ASSERT_GE(stars.size(), 10u) << prefix;
+    const std::set<int> values(stars.begin(), stars.end());
+    EXPECT_GE(values.size(), 3u) << "tower " << prefix << " shows too few star values";
+    EXPECT_LE(std::count(stars.begin(), stars.end(), 5), 8) << "tower " << prefix;
+    const int first = std::accumulate(stars.begin(), stars.begin() + 5, 0);
+    const int last = std::accumulate(stars.end() - 5, stars.end(), 0);
+    EXPECT_GT(last, first) << "tower " << prefix << " ends no harder than it begins";
   }
 }

@@ -15,6 +15,10 @@
 //                        bubbles to pop; at most 30 characters
 //   terrain:             followed by 15 lines of 16 terrain codes
 //   objects:             followed by 15 lines of 16 object codes
+//   idea: <codes>        the objects and floors the level is about, as
+//                        their codes separated by blanks (e.g. "CR SB");
+//                        kept in the source for the level checks, never
+//                        written to the record
 //   solution:            followed by solution steps, on any number of lines
 //
 // Text values are taken after the colon with blanks trimmed from both ends,
@@ -110,7 +114,7 @@ struct Section {
 bool SplitSections(const std::string& text, std::map<std::string, Section>& sections,
                    SourceError& error) {
   static const std::set<std::string> keys = {"title",   "directions", "difficulty", "option",
-                                             "terrain", "objects",    "solution"};
+                                             "terrain", "objects",    "solution",  "idea"};
   std::istringstream in(text);
   std::string raw;
   int number = 0;
@@ -327,6 +331,30 @@ bool ParseLevelSource(const std::string& text, LevelSource& level, SourceError& 
       !ReadGrid(sections, "terrain", false, level.terrain, error) ||
       !ReadGrid(sections, "objects", true, level.objects, error))
     return false;
+  if (const auto idea = sections.find("idea"); idea != sections.end()) {
+    if (!idea->second.body.empty()) {
+      error = {idea->second.body.front().number, "\"idea:\" takes its codes on its own line"};
+      return false;
+    }
+    std::istringstream codes(idea->second.value);
+    for (std::string code; codes >> code;) {
+      const bool known = code.size() == 2 && code != "--" &&
+                         (IsTerrainCode(code) || IsObjectCode(code));
+      if (!known) {
+        error = {idea->second.line, "\"" + code + "\" in idea is no terrain or object code"};
+        return false;
+      }
+      if (std::find(level.idea.begin(), level.idea.end(), code) != level.idea.end()) {
+        error = {idea->second.line, "\"" + code + "\" given twice in idea"};
+        return false;
+      }
+      level.idea.push_back(code);
+    }
+    if (level.idea.empty()) {
+      error = {idea->second.line, "idea is empty"};
+      return false;
+    }
+  }
   const auto it = sections.find("solution");
   if (it != sections.end()) {
     level.hasSolution = true;

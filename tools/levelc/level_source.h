@@ -40,6 +40,7 @@ struct LevelSource {
   std::string option;
   CodeGrid terrain;  // every cell exactly two characters
   CodeGrid objects;  // every cell exactly two characters; "  " is empty
+  std::vector<std::string> idea;  // the codes of what the level is about
   bool hasSolution = false;
   std::vector<SolutionStep> solution;
   LevelSource();
