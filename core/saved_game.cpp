@@ -55,6 +55,13 @@ std::optional<std::string> ListedSavePath(const std::string& fileName) {
   return path;
 }
 
+std::optional<std::string> SaveProblem(const std::string& path) {
+  if (platform::IsLinked(SavesFolder()))
+    return "lies in a saves folder that is a link to another place, and the game reads no file "
+           "through a link";
+  return platform::ReadProblem(path);
+}
+
 SavedGameLines ReadSavedGame(const std::string& path) {
   std::vector<std::string> lines = platform::ReadAllLines(path);
   SavedGameLines save;

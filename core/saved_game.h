@@ -35,6 +35,10 @@ bool AnySaveExists();
 // for a name that is not a plain ".sav" file directly in the folder.
 std::optional<std::string> ListedSavePath(const std::string& fileName);
 
+// What is wrong with a save, so that it cannot be read ("is damaged: ...",
+// "is a link ..."); nothing when it reads.
+std::optional<std::string> SaveProblem(const std::string& path);
+
 // A save as read: line 1, and the cleared levels after it. An empty (0-byte)
 // save reads as no password and no cleared levels. Lines past
 // kSaveLineLimit, more than any game can hold, are not read.

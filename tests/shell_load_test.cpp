@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "ceremony/story_form.h"
 #include "choice/choose_tower.h"
@@ -436,6 +437,60 @@ TEST_F(LoadFormTest, CancelAndTheCloseBoxGoBackToTheTitle) {
     EXPECT_FALSE(TheLoadForm().IsLoaded());
     EXPECT_TRUE(shell::TheTitle().IsLoaded());
     shell::TheTitle().Unload();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A save the game cannot read (larger than any save, or in a saves folder
+// that is a link) is named in a message when the player picks it and when
+// "Play!" is pressed; it is not continued, and the screen stays.
+TEST_F(LoadFormTest, ADamagedSaveIsNamedAndCannotBeContinued) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* says;
+  };
+  QTemporaryDir elsewhere;
+  const Case cases[] = {
+      {"larger than its bound",
+       [&] {
+         QFile big(Dir() + "/saved games/kim.sav");
+         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(big.resize(2 << 20));
+       },
+       "larger"},
+      {"in a linked saves folder",
+       [&] {
+         platform::WriteAllLines(elsewhere.path().toStdString() + "/kim.sav", {"", "1-01"});
+         QDir(Dir() + "/saved games").removeRecursively();
+         ASSERT_TRUE(QFile::link(elsewhere.path(), Dir() + "/saved games"));
+       },
+       "link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.damage();
+    OpenFocused();
+    QListWidget* list = TheLoadForm().SaveList();
+    ASSERT_EQ(list->count(), 1);
+    Mark();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(NewBoxes().size(), 1u);
+    EXPECT_NE(NewBoxes()[0].find("kim.sav"), std::string::npos) << NewBoxes()[0];
+    EXPECT_NE(NewBoxes()[0].find(c.says), std::string::npos) << NewBoxes()[0];
+    EXPECT_FALSE(TheLoadForm().ProgressLabel()->isVisible());
+    QTest::mouseClick(TheLoadForm().PlayButton(), Qt::LeftButton);
+    ASSERT_EQ(NewBoxes().size(), 2u);
+    EXPECT_EQ(NewBoxes()[1], NewBoxes()[0]);
+    EXPECT_TRUE(TheLoadForm().IsLoaded());
+    EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
+    TheLoadForm().Unload();
+    QFile::remove(Dir() + "/saved games");
+    QDir(Dir() + "/saved games").removeRecursively();
+    QDir().mkpath(Dir() + "/saved games");
   }
 }
 
