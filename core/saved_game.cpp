@@ -85,6 +85,15 @@ bool SavePasswordMatches(const std::string& line, const std::string& typed) {
   return ConstantTimeEquals(platform::LCase(stored), password);
 }
 
+bool UpgradeSavePasswordLine(const std::string& path) {
+  std::vector<std::string> lines = platform::ReadAllLines(path);
+  if (lines.empty()) return true;
+  const std::string stored = platform::Trim(lines.front());
+  if (stored.empty() || IsPasswordHash(stored)) return true;
+  lines.front() = MakeSavePasswordLine(stored);
+  return platform::WriteAllLinesOrTell(path, lines);
+}
+
 SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst) {
   SaveProgress p;
   for (const std::string& line : linesAfterFirst) {

@@ -54,6 +54,11 @@ std::string MakeSavePasswordLine(const std::string& typed);
 // Whether a typed password opens a save whose line 1 is `line`; both are
 // compared trimmed and lower-cased.
 bool SavePasswordMatches(const std::string& line, const std::string& typed);
+// A save whose line 1 is the plain password of an earlier copy gets the hash
+// in its place; every other line stays as read. Called once the password has
+// been typed right. False when the file could not be rewritten (the player
+// has been told, and the save is as it was).
+bool UpgradeSavePasswordLine(const std::string& path);
 
 // The progress summary of a save's cleared-level lines (every line after 1).
 struct SaveProgress {

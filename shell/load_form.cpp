@@ -313,6 +313,8 @@ void LoadForm::Command4_Click() {
     platform::MsgBox("The password you entered does not match the password for this game file...");
     return;
   }
+  // The plain password an earlier copy wrote is kept as its hash from now on.
+  core::UpgradeSavePasswordLine(*path);
   const std::string name = platform::Trim(file.size() > 4 ? file.substr(0, file.size() - 4) : file);
   if (platform::LCase(name) == kUnlockAllName) core::UnlockAll = true;
   core::PlayerName = name;

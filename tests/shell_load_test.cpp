@@ -494,4 +494,41 @@ TEST_F(LoadFormTest, ADamagedSaveIsNamedAndCannotBeContinued) {
   }
 }
 
+// The plain password line of an earlier copy becomes its hash once the save
+// is continued with the right password; a wrong password changes nothing,
+// and the save opens as before with the hash.
+TEST_F(LoadFormTest, APlainSavePasswordIsHashedWhenContinued) {
+  WriteSave("kim.sav", {" Moon ", "1-01", "", "2-01"});
+  const std::string before = platform::ReadFileBytes(Path("saved games/kim.sav"));
+  for (const char* typed : {"sun", "MOON", "moon"}) {
+    SCOPED_TRACE(typed);
+    OpenFocused();
+    QListWidget* list = TheLoadForm().SaveList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(QApplication::focusWidget(), TheLoadForm().ContinuePasswordBox());
+    QTest::keyClicks(TheLoadForm().ContinuePasswordBox(), typed);
+    QTest::keyClick(TheLoadForm().ContinuePasswordBox(), Qt::Key_Return);
+    const std::vector<std::string> lines = platform::ReadAllLines(Path("saved games/kim.sav"));
+    if (std::string(typed) == "sun") {
+      EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
+      EXPECT_EQ(platform::ReadFileBytes(Path("saved games/kim.sav")), before);
+    } else {
+      EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
+      ASSERT_EQ(lines.size(), 4u);
+      EXPECT_TRUE(core::IsPasswordHash(lines[0])) << lines[0];
+      EXPECT_TRUE(core::HashMatches(lines[0], "moon"));
+      EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+                (std::vector<std::string>{"1-01", "", "2-01"}));
+    }
+    choice::TheChooseTower().Unload();
+    TheLoadForm().Unload();
+  }
+  // A save without a password keeps its empty line.
+  WriteSave("kim.sav", {"", "1-01"});
+  OpenFocused();
+  Pick("kim", "");
+  TheLoadForm().Command4_Click();
+  EXPECT_EQ(platform::ReadFileBytes(Path("saved games/kim.sav")), "\r\n1-01\r\n");
+}
+
 }  // namespace
