@@ -15,8 +15,9 @@
 #                        fails a target is kept in tools/fuzz/crashes/
 #   bash build.sh soak [EVENTS]
 #                        play every screen with EVENTS random keys and clicks
-#                        (10,000 by default) and report crashes, hangs and
-#                        memory growth
+#                        (20,000 by default) for each seed in SOAK_SEEDS ("1 2"
+#                        by default) and report crashes, hangs, fatal errors,
+#                        memory growth and how long the sessions played
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -118,7 +119,11 @@ case "${1:-}" in
     install_missing
     build
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-    build/bin/zl_soak --events "${2:-10000}" --seed "${SOAK_SEED:-1}"
+    status=0
+    for seed in ${SOAK_SEEDS:-${SOAK_SEED:-1 2}}; do
+      build/bin/zl_soak --events "${2:-20000}" --seed "$seed" || status=1
+    done
+    exit "$status"
     ;;
   fuzz)
     install_missing "${FUZZ_PACKAGES[@]}"

@@ -7,6 +7,7 @@
 #include "shell/icons.h"
 #include "choice/level_stats.h"
 #include "core/audio.h"
+#include "core/best_times.h"
 #include "core/level_record.h"
 #include "core/shared_state.h"
 #include "core/towers.h"
@@ -14,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/keys.h"
+#include "platform/msgbox.h"
 #include "shell/title.h"
 
 namespace choice {
@@ -137,13 +139,23 @@ void ChooseLevel2::GetTower() {
   DifficultyList.Clear();
   DirectionsList.Clear();
   checks_.clear();
+  damaged_.clear();
+  const core::ClearedLevels cleared(SavedList.Items());
 
   // One label per level file, however many the tower has.
   std::vector<std::string> labels(std::max<size_t>(files_.size(), kGridButtons));
   const double prefixValue = Val(TowerPrefix);
   const bool numbered = CStr(prefixValue) == platform::Right(TowerPrefix, 1);
   for (size_t f = 0; f < files_.size(); ++f) {
-    core::ReadLevelRecord(folder_ + "/" + files_[f]);
+    // A damaged level file keeps its place in the grid, blank, and cannot be
+    // played; the rest of the tower can.
+    const std::string path = folder_ + "/" + files_[f];
+    std::optional<std::string> damage = core::TryReadLevelRecord(path);
+    if (damage) {
+      core::LevelRec.Clear();
+      TellDamaged(path, *damage);
+    }
+    damaged_.push_back(std::move(damage));
     const std::string name = core::LevelNameOf(files_[f]);
     const int number = core::LevelNumberOf(name);
     labels[f] = numbered ? CStr(static_cast<long long>((prefixValue - 1) * 25 + number))
@@ -154,7 +166,7 @@ void ChooseLevel2::GetTower() {
     TitleList.AddItem(Trim(rec.Title));
     DirectionsList.AddItem(Trim(rec.Directions));
     DifficultyList.AddItem(Trim(rec.Difficulty));
-    checks_.push_back(core::IsLevelCleared(SavedList.Items(), name));
+    checks_.push_back(cleared.Has(name));
   }
 
   platform::Surface& back = Backdrop->Picture();
@@ -168,8 +180,7 @@ void ChooseLevel2::GetTower() {
   back.Text((sw - tw) / 2, 10, core::TowerName, kTitleFont, platform::kWhite);
 
   List2.Clear();
-  for (const std::string& line : platform::ReadAllLines(platform::AppPath("times.dat")))
-    List2.AddItem(line);
+  for (const std::string& line : core::ReadBestTimes()) List2.AddItem(line);
 
   for (int i = 0; i < kGridButtons; ++i) DrawButton(i, labels[static_cast<size_t>(i)]);
   Backdrop->Refresh();
@@ -183,11 +194,15 @@ void ChooseLevel2::DrawButton(int i, const std::string& label) {
   }
   lblLevelNumber[i]->setFont(platform::MakeFont(label.size() > 3 ? kLongNumberFont : kNumberFont));
   platform::SetLabelText(lblLevelNumber[i], "Level " + label);
-  platform::SetLabelText(lblLevelName[i], "\"" + TitleList.List(i) + "\"");
+  platform::SetLabelText(lblLevelName[i], Damaged(i) ? "" : "\"" + TitleList.List(i) + "\"");
 
   platform::Surface& face = button->Picture();
   const int w = face.Width(), h = face.Height();
   face.Box(0, 0, w - 1, h - 1, 0x404040);  // the button's thin border
+  if (Damaged(i)) {
+    button->Refresh();
+    return;
+  }
   const int n = DifficultyStars(DifficultyList.List(i));
   core::StarHeight = platform::TextHeight(kStarFont);
   core::StarWidth = core::StarHeight;
@@ -217,7 +232,19 @@ void ChooseLevel2::DrawButton(int i, const std::string& label) {
   button->Refresh();
 }
 
+bool ChooseLevel2::Damaged(int f) const {
+  return f >= 0 && f < static_cast<int>(damaged_.size()) && damaged_[static_cast<size_t>(f)];
+}
+
+void ChooseLevel2::TellDamaged(const std::string& path, const std::string& damage) {
+  platform::MsgBox("The level file \"" + path + "\" " + damage + ". This level cannot be played.");
+}
+
 void ChooseLevel2::LevelButton_Click(int index) {
+  if (Damaged(index)) {
+    TellDamaged(folder_ + "/" + files_[static_cast<size_t>(index)], *damaged_[static_cast<size_t>(index)]);
+    return;
+  }
   core::PlaySoundEffect("openscroll");
   core::SelectedLevel = index;
   core::LevelPath = folder_ + "/" + files_[static_cast<size_t>(index)];

@@ -4,6 +4,7 @@
 // While it is loaded, its hidden lists and labels are what the level preview
 // and the start of the level read back.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class ChooseLevel2 : public platform::Form {
 
   // The check mark of List1's item f (false past the end): the level is cleared.
   bool Cleared(int f) const;
+  // Level file f could not be read: its button is blank and plays nothing.
+  bool Damaged(int f) const;
   // The number of List1 items without a check mark.
   int UnclearedCount() const;
   // The folder of the tower's level files and the files, sorted by name.
@@ -64,9 +67,11 @@ class ChooseLevel2 : public platform::Form {
   void LayOut();
   void DrawButton(int i, const std::string& label);
   void GoBackToTowers();
+  static void TellDamaged(const std::string& path, const std::string& damage);
   std::string folder_;
   std::vector<std::string> files_;
   std::vector<bool> checks_;
+  std::vector<std::optional<std::string>> damaged_;  // what is wrong with each file
 };
 
 ChooseLevel2& TheChooseLevel2();

@@ -65,12 +65,18 @@ std::string EncodeLevelRecord(const LevelRecord& r) {
   return out;
 }
 
-void ReadLevelRecord(const std::string& path) {
+std::optional<std::string> TryReadLevelRecord(const std::string& path) {
+  if (auto problem = platform::ReadProblem(path, kLevelRecordSize)) return problem;
   const std::string bytes = platform::ReadFileBytes(path, kLevelRecordSize);
   if (bytes.size() != static_cast<size_t>(kLevelRecordSize))
-    platform::Fatal("The level file " + path + " is damaged: it holds " +
-                    std::to_string(bytes.size()) + " bytes instead of 1249.");
+    return "is damaged: it holds " + std::to_string(bytes.size()) + " bytes instead of 1249";
   LevelRec = ParseLevelRecord(bytes);
+  return std::nullopt;
+}
+
+void ReadLevelRecord(const std::string& path) {
+  if (auto problem = TryReadLevelRecord(path))
+    platform::Fatal("The level file " + path + " " + *problem + ".");
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 // title, the directions, the difficulty, the option and the two layers of
 // two-letter codes. The game only ever reads level files.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,5 +58,8 @@ std::string EncodeLevelRecord(const LevelRecord& record);
 // Reads the level file at `path` into LevelRec. A missing file, or one that is
 // not exactly 1,249 bytes long, stops the program with a message naming it.
 void ReadLevelRecord(const std::string& path);
+// The same for a reader that goes on without the level: what is wrong with the
+// file ("is damaged: ..."), LevelRec left as it was; nothing once it is read.
+std::optional<std::string> TryReadLevelRecord(const std::string& path);
 
 }  // namespace core

@@ -55,6 +55,13 @@ std::optional<std::string> ListedSavePath(const std::string& fileName) {
   return path;
 }
 
+std::optional<std::string> SaveProblem(const std::string& path) {
+  if (platform::IsLinked(SavesFolder()))
+    return "lies in a saves folder that is a link to another place, and the game reads no file "
+           "through a link";
+  return platform::ReadProblem(path);
+}
+
 SavedGameLines ReadSavedGame(const std::string& path) {
   std::vector<std::string> lines = platform::ReadAllLines(path);
   SavedGameLines save;
@@ -76,6 +83,15 @@ bool SavePasswordMatches(const std::string& line, const std::string& typed) {
   const std::string password = platform::LCase(platform::Trim(typed));
   if (IsPasswordHash(stored)) return HashMatches(stored, password);
   return ConstantTimeEquals(platform::LCase(stored), password);
+}
+
+bool UpgradeSavePasswordLine(const std::string& path) {
+  std::vector<std::string> lines = platform::ReadAllLines(path);
+  if (lines.empty()) return true;
+  const std::string stored = platform::Trim(lines.front());
+  if (stored.empty() || IsPasswordHash(stored)) return true;
+  lines.front() = MakeSavePasswordLine(stored);
+  return platform::WriteAllLinesOrTell(path, lines);
 }
 
 SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst) {

@@ -35,6 +35,10 @@ bool AnySaveExists();
 // for a name that is not a plain ".sav" file directly in the folder.
 std::optional<std::string> ListedSavePath(const std::string& fileName);
 
+// What is wrong with a save, so that it cannot be read ("is damaged: ...",
+// "is a link ..."); nothing when it reads.
+std::optional<std::string> SaveProblem(const std::string& path);
+
 // A save as read: line 1, and the cleared levels after it. An empty (0-byte)
 // save reads as no password and no cleared levels. Lines past
 // kSaveLineLimit, more than any game can hold, are not read.
@@ -50,6 +54,11 @@ std::string MakeSavePasswordLine(const std::string& typed);
 // Whether a typed password opens a save whose line 1 is `line`; both are
 // compared trimmed and lower-cased.
 bool SavePasswordMatches(const std::string& line, const std::string& typed);
+// A save whose line 1 is the plain password of an earlier copy gets the hash
+// in its place; every other line stays as read. Called once the password has
+// been typed right. False when the file could not be rewritten (the player
+// has been told, and the save is as it was).
+bool UpgradeSavePasswordLine(const std::string& path);
 
 // The progress summary of a save's cleared-level lines (every line after 1).
 struct SaveProgress {

@@ -1,7 +1,5 @@
 #include "core/towers.h"
 
-#include <set>
-
 #include "core/saved_game.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -51,21 +49,29 @@ bool IsRemixPrefix(const std::string& prefix) {
 
 bool IsPaddleLevel(const std::string& levelName) { return platform::Left(levelName, 2) == "BB"; }
 
+namespace {
+std::string ClearedKey(const std::string& name) { return platform::LCase(Trim(name)); }
+}  // namespace
+
+ClearedLevels::ClearedLevels(const std::vector<std::string>& savedLines) {
+  for (const std::string& line : savedLines) names_.insert(ClearedKey(line));
+}
+
+bool ClearedLevels::Has(const std::string& levelName) const {
+  return names_.count(ClearedKey(levelName)) != 0;
+}
+
 int CountCompleted(const std::vector<std::string>& savedLines,
                    const std::vector<std::string>& levelFiles) {
-  std::set<std::string> saved;
-  for (const std::string& line : savedLines) saved.insert(platform::LCase(Trim(line)));
+  const ClearedLevels cleared(savedLines);
   int count = 0;
   for (const std::string& file : levelFiles)
-    if (saved.count(platform::LCase(Trim(LevelNameOf(file))))) ++count;
+    if (cleared.Has(LevelNameOf(file))) ++count;
   return count;
 }
 
 bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName) {
-  const std::string name = platform::LCase(Trim(levelName));
-  for (const std::string& line : savedLines)
-    if (platform::LCase(Trim(line)) == name) return true;
-  return false;
+  return ClearedLevels(savedLines).Has(levelName);
 }
 
 std::vector<std::string> ReadCompletedLevels(const std::string& saveFilePath) {

@@ -3,6 +3,7 @@
 // its level files, its display name, its background picture) and the rules
 // that tie level files to towers, the same for every screen.
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace core {
@@ -41,13 +42,24 @@ bool IsRemixPrefix(const std::string& prefix);
 // A level whose name begins with an upper-case "BB" is a paddle level.
 bool IsPaddleLevel(const std::string& levelName);
 
+// The cleared levels of a saved game, looked up by level name: a saved-game
+// line names a level when both are equal once trimmed, letter case ignored
+// (the file system ignores it too).
+class ClearedLevels {
+ public:
+  explicit ClearedLevels(const std::vector<std::string>& savedLines);
+  bool Has(const std::string& levelName) const;
+
+ private:
+  std::unordered_set<std::string> names_;
+};
+
 // How many of a tower's level files have their level name in the saved game:
 // each file counts once, whatever else the save holds, so the tower is
 // complete exactly when the count equals its number of files.
 int CountCompleted(const std::vector<std::string>& savedLines,
                    const std::vector<std::string>& levelFiles);
-// Whether a saved-game line equals the level name once both are trimmed,
-// letter case ignored (the file system ignores it too).
+// Whether one of the saved-game lines names the level, as above.
 bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName);
 
 // The lines of the saved game after its first (the password line), as read;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/best_times.h"
 #include "core/saved_game.h"
 #include "core/shared_state.h"
 #include "platform/basic.h"
@@ -59,9 +60,11 @@ void UpdateSavedGame(platform::StringList& sorted) {
 }
 
 void UpdateBestTimes(platform::StringList& plain, int32_t seconds) {
-  const std::string path = platform::AppPath("\\times.dat");
+  const std::string path = core::BestTimesPath();
   plain.Clear();
-  for (const std::string& line : platform::ReadAllLines(path)) plain.AddItem(line);
+  // A damaged file is put back first (the player is told), never fatal here:
+  // the save is still to be written.
+  for (const std::string& line : core::ReadBestTimes()) plain.AddItem(line);
   const int slot = core::TimesIndex;
   // A file cut short is brought back to its full length (or to the slot).
   while (plain.ListCount() < std::max(kTimeSlots, slot + 1)) plain.AddItem("");

@@ -98,8 +98,19 @@ void ChangePassword::Command1_Click() {
     messageOpen_ = false;
     return;
   }
-  // The password is kept only as its hash.
-  core::PasswordText = core::MakeOptionsPasswordLine(newPassword);
+  // The password is kept only as its hash, and is in the file before the
+  // dialog says so. A write that fails has been reported; the old password
+  // stays, and the boxes stay for another try.
+  const std::string line = core::MakeOptionsPasswordLine(newPassword);
+  data_.SetList(core::kPasswordLine - 1, line);
+  messageOpen_ = true;
+  const bool written = core::WriteSettings(data_.Items());
+  messageOpen_ = false;
+  if (!written) {
+    data_.SetList(core::kPasswordLine - 1, core::PasswordText);
+    return;
+  }
+  core::PasswordText = line;
   HandOverPassword();
   for (int i = 0; i < 3; ++i) {
     labels_[i]->hide();

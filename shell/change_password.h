@@ -1,7 +1,7 @@
 #pragma once
-// Changing the options access password. The new password goes into the
-// options screen's copy of the settings lines; only "Save and Close" there
-// writes it to the file.
+// Changing the options access password. The new password is written to the
+// settings file at once, and put into the options screen's copy of the
+// settings lines too, so that "Save and Close" there keeps it.
 #include <array>
 
 #include "platform/form.h"

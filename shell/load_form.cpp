@@ -13,7 +13,6 @@
 #include "platform/basic.h"
 #include "platform/controls.h"
 #include "platform/dispatch.h"
-#include "platform/fatal.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
@@ -259,6 +258,17 @@ int LoadForm::ChosenRow() const {
   return row < static_cast<int>(listedFiles_.size()) ? row : -1;
 }
 
+std::optional<std::string> LoadForm::ReadableSave(int row) const {
+  const std::string& file = listedFiles_[static_cast<size_t>(row)];
+  const std::optional<std::string> path = core::ListedSavePath(file);
+  const std::optional<std::string> problem =
+      path ? core::SaveProblem(*path) : std::optional<std::string>("is missing or cannot be read");
+  if (!problem) return path;
+  platform::MsgBox("The saved game \"" + core::SavesFolder() + "/" + file + "\" " + *problem +
+                   ". It cannot be continued.");
+  return std::nullopt;
+}
+
 void LoadForm::List1_Click() {
   const int row = ChosenRow();
   if (row < 0) {
@@ -267,8 +277,12 @@ void LoadForm::List1_Click() {
     core::SaveGameComplete = false;
     return;
   }
-  const std::optional<std::string> path = core::ListedSavePath(listedFiles_[row]);
-  if (!path) platform::Fatal("The saved game \"" + listedFiles_[row] + "\" cannot be read.");
+  const std::optional<std::string> path = ReadableSave(row);
+  if (!path) {
+    label6_->hide();
+    core::SaveGameComplete = false;
+    return;
+  }
   const core::SaveProgress p = core::CountProgress(core::ReadSavedGame(*path).levels);
   if (p.blanks < 2) {
     const core::ProgressText t = core::FormatProgress(p.done, levelTotal_);
@@ -289,16 +303,18 @@ void LoadForm::Command4_Click() {
     platform::MsgBox("Choose a game file from the list...");
     return;
   }
-  // Continue opens exactly the file that was listed.
+  // Continue opens exactly the file that was listed, and only one that reads.
   const std::string file = listedFiles_[row];
-  const std::optional<std::string> path = core::ListedSavePath(file);
-  if (!path) platform::Fatal("The saved game \"" + file + "\" cannot be read.");
+  const std::optional<std::string> path = ReadableSave(row);
+  if (!path) return;
   if (RefusePasswordText({text4_})) return;
   const std::string line1 = core::ReadSavedGame(*path).password;
   if (!core::SavePasswordMatches(line1, platform::TextOf(text4_))) {
     platform::MsgBox("The password you entered does not match the password for this game file...");
     return;
   }
+  // The plain password an earlier copy wrote is kept as its hash from now on.
+  core::UpgradeSavePasswordLine(*path);
   const std::string name = platform::Trim(file.size() > 4 ? file.substr(0, file.size() - 4) : file);
   if (platform::LCase(name) == kUnlockAllName) core::UnlockAll = true;
   core::PlayerName = name;

@@ -2,6 +2,7 @@
 // The saved-games screen: "New Game" creates a player's saved game under the
 // name rules and goes on to the story; "Continue Saved Game" picks a listed
 // save, shows its progress, checks its password and goes on to the towers.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ class LoadForm : public platform::Form {
   void MakeContinueFrame(int x, int y);
   // The row of the save the player has chosen (highlighted), or -1.
   int ChosenRow() const;
+  // The file of the save in `row`, or nothing after telling the player that
+  // it is missing or damaged.
+  std::optional<std::string> ReadableSave(int row) const;
 
   int levelTotal_ = 0;
   std::vector<std::string> listedFiles_;  // the file behind each list entry

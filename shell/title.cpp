@@ -4,6 +4,7 @@
 
 #include "ceremony/story_form.h"
 #include "core/audio.h"
+#include "core/best_times.h"
 #include "core/saved_game.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -25,7 +26,6 @@ namespace shell {
 namespace {
 
 constexpr int kPenWidth = 4;
-constexpr int kTimesLines = 1000;
 
 constexpr platform::Color kRed = 0x0000FF;
 constexpr platform::Color kYellow = 0x00FFFF;
@@ -71,14 +71,7 @@ void Title::Form_Load() {
 
   platform::Randomize();
 
-  const std::string times = platform::AppPath("\\times.dat");
-  if (platform::IsLinked(times)) {
-    platform::MsgBox("The best-times file \"" + times +
-                     "\" is a link to another place. A new, empty one takes its place.");
-    platform::RemoveFile(times);
-  }
-  if (!platform::FileExists(times))
-    platform::WriteAllLines(times, std::vector<std::string>(kTimesLines));
+  core::EnsureBestTimesFile();
 
   core::EnsureSettingsFile();
   GetReg();

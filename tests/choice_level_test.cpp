@@ -1,4 +1,5 @@
 // The level grid, the level preview with its mini-map, and "Play >>>".
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -236,6 +237,74 @@ TEST_F(ChooseLevelTest, MoreThanFiftyOneLevelFiles) {
   EXPECT_FALSE(grid.LevelButton[24]->isHidden());
   EXPECT_EQ(grid.lblLevelNumber[24]->text().toStdString(), "Level Bonus: Test Tower 25");
   EXPECT_EQ(grid.UnclearedCount(), 60);
+}
+
+// A level file of the wrong size is named in a message and leaves its button
+// blank; clicking it names the file again and opens nothing, while the other
+// levels of the tower play as before.
+TEST_F(ChooseLevelTest, ADamagedLevelFileIsNamedAndOnlyItCannotBePlayed) {
+  AddTower("T", {{"T-01"}, {"T-02", "Broken"}, {"T-03", "Third"}});
+  const std::string broken = Path("levels/T-02.lev");
+  ASSERT_TRUE(QFile::resize(QString::fromStdString(broken), 1000));
+  WriteSave({"T-03"});
+  OpenGrid(7);
+  choice::ChooseLevel2& grid = TheChooseLevel2();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find("T-02.lev"), std::string::npos) << Boxes()[0];
+  EXPECT_NE(Boxes()[0].find("1000 bytes"), std::string::npos) << Boxes()[0];
+  EXPECT_EQ(grid.List1.ListCount(), 3);
+  EXPECT_EQ(grid.lblLevelName[1]->text().toStdString(), "");
+  EXPECT_EQ(grid.lblLevelName[2]->text().toStdString(), "\"Third\"");
+  EXPECT_TRUE(grid.Cleared(2));
+  bool previewed = false;
+  ClickLevel(1, [&](choice::LevelStats&) { previewed = true; });
+  EXPECT_FALSE(previewed);
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[1], Boxes()[0]);
+  std::string title;
+  ClickLevel(2, [&](choice::LevelStats& p) { title = p.Label4->text().toStdString(); });
+  EXPECT_EQ(title, "\"Third\"");
+}
+
+// A best-times file that cannot be read (larger than any the game writes, not
+// a plain file, a link) is named in a message and put back empty, as the
+// title's start-up makes a missing one; the grid then shows as always.
+TEST_F(ChooseLevelTest, ADamagedTimesFileIsPutBackEmpty) {
+  QTemporaryDir elsewhere;
+  const QString times = Dir() + "/times.dat";
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"too large", [&] { ASSERT_TRUE(QFile::resize(times, 2 << 20)); }},
+      {"a folder",
+       [&] {
+         QFile::remove(times);
+         ASSERT_TRUE(QDir().mkdir(times));
+       }},
+      {"a link",
+       [&] {
+         QFile::remove(times);
+         platform::WriteAllLines(elsewhere.path().toStdString() + "/times.dat", {"000001x"});
+         ASSERT_TRUE(QFile::link(elsewhere.path() + "/times.dat", times));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteTimes();
+    c.damage();
+    const size_t before = Boxes().size();
+    OpenGrid(0);
+    ASSERT_EQ(Boxes().size(), before + 1);
+    EXPECT_NE(Boxes().back().find("times.dat"), std::string::npos) << Boxes().back();
+    EXPECT_EQ(TheChooseLevel2().List2.ListCount(), 1000);
+    EXPECT_FALSE(QFileInfo(times).isSymLink());
+    EXPECT_EQ(platform::ReadAllLines(Path("times.dat")), std::vector<std::string>(1000));
+    TheChooseLevel2().Unload();
+  }
+  EXPECT_EQ(platform::ReadAllLines(elsewhere.path().toStdString() + "/times.dat"),
+            std::vector<std::string>{"000001x"});
 }
 
 TEST_F(ChooseLevelTest, LeavingTheGrid) {

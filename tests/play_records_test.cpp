@@ -194,19 +194,23 @@ TEST_F(RecordsTest, AKillDuringTheSecondWriteKeepsTheBestTime) {
   EXPECT_EQ(SaveBytes(), saveBefore);
 }
 
-// A best-times file that is a link is read and written through by nothing.
-TEST_F(RecordsTest, ALinkedTimesFileIsNotWrittenThrough) {
+// A best-times file that became a link during the run is read and written
+// through by nothing: it is named in a message and put back, and the clear
+// still reaches both files.
+TEST_F(RecordsTest, ALinkedTimesFileIsPutBackAndTheClearIsKept) {
   QTemporaryDir elsewhere;
   const QString outside = elsewhere.path() + "/times.dat";
   platform::WriteAllLines(outside.toStdString(), std::vector<std::string>(1000));
   QFile::link(outside, Dir() + "/times.dat");
   platform::WriteAllLines(core::SaveFilePath, {"pw"});
-  try {
-    Record(12);
-    ADD_FAILURE() << "the record went through a linked times.dat";
-  } catch (const platform::FatalError& e) {
-    EXPECT_NE(std::string(e.what()).find("link"), std::string::npos) << e.what();
-  }
+  EXPECT_TRUE(Record(12));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find("times.dat"), std::string::npos) << Boxes()[0];
+  EXPECT_FALSE(QFileInfo(Dir() + "/times.dat").isSymLink());
+  std::vector<std::string> times(1000);
+  times[2] = "000012ann";
+  EXPECT_EQ(Times(), times);
+  EXPECT_EQ(SaveBytes(), "pw\r\n2-03\r\n");
   EXPECT_EQ(platform::ReadAllLines(outside.toStdString()), std::vector<std::string>(1000));
 }
 

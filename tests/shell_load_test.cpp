@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "ceremony/story_form.h"
 #include "choice/choose_tower.h"
@@ -437,6 +438,97 @@ TEST_F(LoadFormTest, CancelAndTheCloseBoxGoBackToTheTitle) {
     EXPECT_TRUE(shell::TheTitle().IsLoaded());
     shell::TheTitle().Unload();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A save the game cannot read (larger than any save, or in a saves folder
+// that is a link) is named in a message when the player picks it and when
+// "Play!" is pressed; it is not continued, and the screen stays.
+TEST_F(LoadFormTest, ADamagedSaveIsNamedAndCannotBeContinued) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* says;
+  };
+  QTemporaryDir elsewhere;
+  const Case cases[] = {
+      {"larger than its bound",
+       [&] {
+         QFile big(Dir() + "/saved games/kim.sav");
+         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(big.resize(2 << 20));
+       },
+       "larger"},
+      {"in a linked saves folder",
+       [&] {
+         platform::WriteAllLines(elsewhere.path().toStdString() + "/kim.sav", {"", "1-01"});
+         QDir(Dir() + "/saved games").removeRecursively();
+         ASSERT_TRUE(QFile::link(elsewhere.path(), Dir() + "/saved games"));
+       },
+       "link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.damage();
+    OpenFocused();
+    QListWidget* list = TheLoadForm().SaveList();
+    ASSERT_EQ(list->count(), 1);
+    Mark();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(NewBoxes().size(), 1u);
+    EXPECT_NE(NewBoxes()[0].find("kim.sav"), std::string::npos) << NewBoxes()[0];
+    EXPECT_NE(NewBoxes()[0].find(c.says), std::string::npos) << NewBoxes()[0];
+    EXPECT_FALSE(TheLoadForm().ProgressLabel()->isVisible());
+    QTest::mouseClick(TheLoadForm().PlayButton(), Qt::LeftButton);
+    ASSERT_EQ(NewBoxes().size(), 2u);
+    EXPECT_EQ(NewBoxes()[1], NewBoxes()[0]);
+    EXPECT_TRUE(TheLoadForm().IsLoaded());
+    EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
+    TheLoadForm().Unload();
+    QFile::remove(Dir() + "/saved games");
+    QDir(Dir() + "/saved games").removeRecursively();
+    QDir().mkpath(Dir() + "/saved games");
+  }
+}
+
+// The plain password line of an earlier copy becomes its hash once the save
+// is continued with the right password; a wrong password changes nothing,
+// and the save opens as before with the hash.
+TEST_F(LoadFormTest, APlainSavePasswordIsHashedWhenContinued) {
+  WriteSave("kim.sav", {" Moon ", "1-01", "", "2-01"});
+  const std::string before = platform::ReadFileBytes(Path("saved games/kim.sav"));
+  for (const char* typed : {"sun", "MOON", "moon"}) {
+    SCOPED_TRACE(typed);
+    OpenFocused();
+    QListWidget* list = TheLoadForm().SaveList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(QApplication::focusWidget(), TheLoadForm().ContinuePasswordBox());
+    QTest::keyClicks(TheLoadForm().ContinuePasswordBox(), typed);
+    QTest::keyClick(TheLoadForm().ContinuePasswordBox(), Qt::Key_Return);
+    const std::vector<std::string> lines = platform::ReadAllLines(Path("saved games/kim.sav"));
+    if (std::string(typed) == "sun") {
+      EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
+      EXPECT_EQ(platform::ReadFileBytes(Path("saved games/kim.sav")), before);
+    } else {
+      EXPECT_TRUE(choice::TheChooseTower().IsLoaded());
+      ASSERT_EQ(lines.size(), 4u);
+      EXPECT_TRUE(core::IsPasswordHash(lines[0])) << lines[0];
+      EXPECT_TRUE(core::HashMatches(lines[0], "moon"));
+      EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+                (std::vector<std::string>{"1-01", "", "2-01"}));
+    }
+    choice::TheChooseTower().Unload();
+    TheLoadForm().Unload();
+  }
+  // A save without a password keeps its empty line.
+  WriteSave("kim.sav", {"", "1-01"});
+  OpenFocused();
+  Pick("kim", "");
+  TheLoadForm().Command4_Click();
+  EXPECT_EQ(platform::ReadFileBytes(Path("saved games/kim.sav")), "\r\n1-01\r\n");
 }
 
 }  // namespace

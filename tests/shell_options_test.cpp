@@ -177,16 +177,71 @@ TEST_F(OptionsTest, SpeedLineOfOneStaysAsRead) {
   EXPECT_EQ(platform::ReadAllLines(Path("zldata.dat"))[4], " 1x");
 }
 
-TEST_F(OptionsTest, TheCloseBoxWritesNothing) {
+// The close box keeps none of the options; a password change is already in
+// the file, from the moment the dialog says it is done.
+TEST_F(OptionsTest, TheCloseBoxKeepsNoOptionButTheChangedPassword) {
+  WriteSettings({"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"});
+  EnterOptions("pw");
+  TheOptionsForm().Effect(0)->setChecked(false);
+  std::string lineWhenDone;
+  platform::SetModalResponder([&](platform::Form& f) {
+    auto& change = static_cast<shell::ChangePassword&>(f);
+    for (int i = 0; i < 3; ++i) {
+      change.Text1(i)->setFocus();
+      QTest::keyClicks(change.Text1(i), i == 0 ? "pw" : "Tulip");
+    }
+    QPushButton* ok = nullptr;
+    for (QPushButton* b : f.Window()->findChildren<QPushButton*>())
+      if (!ok && b->isVisible() && b->text() == "OK") ok = b;
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    if (change.Success()->isVisible()) lineWhenDone = platform::ReadAllLines(Path("zldata.dat"))[3];
+  });
+  TheOptionsForm().Command3_Click();
+  platform::SetModalResponder(nullptr);
+  EXPECT_TRUE(core::OptionsPasswordEquals(lineWhenDone, "Tulip")) << lineWhenDone;
+  TheOptionsForm().Window()->close();
+  EXPECT_FALSE(TheOptionsForm().IsLoaded());
+  EXPECT_TRUE(TheTitle().IsLoaded());
+  const std::vector<std::string> after = platform::ReadAllLines(Path("zldata.dat"));
+  EXPECT_EQ(after[3], lineWhenDone);
+  EXPECT_EQ(after[6], "YYYYYYY");
+  // The next visit takes the new password, not the old one.
+  TheTitle().Unload();
+  EnterOptions("pw");
+  EXPECT_FALSE(TheOptionsForm().IsLoaded());
+  EnterOptions("tulip");
+  EXPECT_TRUE(TheOptionsForm().IsLoaded());
+}
+
+// A password change that cannot be written (a full disk) says so, shows no
+// success, and leaves the old password in the file and on the screen.
+TEST_F(OptionsTest, APasswordChangeThatCannotBeWrittenSaysSo) {
   WriteSettings({"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"});
   const std::string before = Settings();
   EnterOptions("pw");
-  TheOptionsForm().Effect(0)->setChecked(false);
-  ChangeTo("pw", "new", "new");
-  TheOptionsForm().Window()->close();
+  const int code = zltest::RunInChild(
+      [&] {
+        bool success = true, open = false;
+        platform::SetModalResponder([&](platform::Form& f) {
+          auto& change = static_cast<shell::ChangePassword&>(f);
+          platform::SetText(change.Text1(0), "pw");
+          platform::SetText(change.Text1(1), "Tulip");
+          platform::SetText(change.Text1(2), "Tulip");
+          change.Command1_Click();
+          success = change.Success()->isVisible();
+          open = change.IsLoaded();
+        });
+        TheOptionsForm().Command3_Click();
+        if (success || !open) return 1;
+        if (Boxes().size() != 1 || Boxes()[0].find("zldata.dat") == std::string::npos) return 2;
+        // "Save and Close" then keeps the old password too.
+        if (TheOptionsForm().Data().List(core::kPasswordLine - 1) != "pw") return 3;
+        return 0;
+      },
+      10);
+  EXPECT_EQ(code, 0);
   EXPECT_EQ(Settings(), before);
-  EXPECT_FALSE(TheOptionsForm().IsLoaded());
-  EXPECT_TRUE(TheTitle().IsLoaded());
 }
 
 TEST_F(OptionsTest, PasswordChangeIsStoredHashedAndTheNextOneNeedsItExactly) {

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -27,6 +28,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "ceremony/choose_pimkin.h"
@@ -245,6 +247,35 @@ class Driver {
   Qt::Key heldKey_ = Qt::Key_unknown;
 };
 
+// The spread of the events the sessions played.
+struct SessionFigures {
+  long least = 0, median = 0, most = 0, atOnce = 0;
+  double mean = 0;
+  std::vector<std::pair<std::string, long>> buckets;
+};
+
+SessionFigures Figures(std::vector<long> sessions) {
+  SessionFigures f;
+  const std::pair<long, const char*> bounds[] = {{1, "0-1"},   {4, "2-4"},   {9, "5-9"},
+                                                 {19, "10-19"}, {49, "20-49"}, {-1, "50+"}};
+  for (const auto& [upTo, label] : bounds) f.buckets.emplace_back(label, 0);
+  if (sessions.empty()) return f;
+  std::sort(sessions.begin(), sessions.end());
+  f.least = sessions.front();
+  f.most = sessions.back();
+  f.median = sessions[sessions.size() / 2];
+  long total = 0;
+  for (long n : sessions) {
+    total += n;
+    if (n <= 1) ++f.atOnce;
+    size_t b = 0;
+    while (bounds[b].first >= 0 && n > bounds[b].first) ++b;
+    ++f.buckets[b].second;
+  }
+  f.mean = static_cast<double>(total) / static_cast<double>(sessions.size());
+  return f;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -292,7 +323,10 @@ int main(int argc, char** argv) {
   platform::SetProgramFolder(folder.path().toStdString());
   platform::MakeDir(platform::AppPath("\\saved games"));
   platform::WriteAllLines(platform::AppPath("\\saved games\\dir.txt"), {"Saved Games Directory"});
-  platform::WriteAllLines(platform::AppPath("\\saved games\\ann.sav"), {"", "1-01", "1-02", "2-01"});
+  const std::string fixtureSave = platform::AppPath("\\saved games\\ann.sav");
+  const std::vector<std::string> fixtureLines = {"", "1-01", "1-02", "2-01"};
+  platform::WriteAllLines(fixtureSave, fixtureLines);
+  int restoredSaves = 0;
 
   Driver driver(seed);
   platform::SetMsgBoxResponder([&](const platform::MsgBoxCall& call) { return driver.Answer(call); });
@@ -315,6 +349,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> fatals;
   int ends = 0;
   long rssWarm = 0, rssPeak = 0;
+  // The events each session played: a session runs from a screen shown
+  // afresh until the next one is.
+  std::vector<long> sessions;
+  long played = -1;
   const long perScreen = std::max(1L, events / (2 * static_cast<long>(screens.size())));
   for (long e = 0; e < events; ++e) {
     g_event = e;
@@ -322,9 +360,19 @@ int main(int argc, char** argv) {
     try {
       if (fresh || platform::ProgramEnded() || !Driver::AnyWindow()) {
         if (platform::ProgramEnded()) ++ends;
-        platform::ResetProgramEndedForTesting();
+        if (played >= 0) sessions.push_back(played);
+        played = 0;
         driver.Forget();
         UnloadAll();
+        // Unloading the screens may end the program once more (a screen
+        // whose close ends it): only what the next session does counts.
+        platform::ResetProgramEndedForTesting();
+        // The random player may have deleted the fixture save in the
+        // manager; the screens that play it need it back.
+        if (!platform::FileExists(fixtureSave)) {
+          platform::WriteAllLines(fixtureSave, fixtureLines);
+          ++restoredSaves;
+        }
         SetPlayer();
         const Screen& s = screens[static_cast<size_t>((e / perScreen) % static_cast<long>(screens.size()))];
         Doing(std::string("showing ") + s.name);
@@ -332,20 +380,36 @@ int main(int argc, char** argv) {
       }
       driver.Event();
       driver.Advance();
+      ++played;
     } catch (const platform::FatalError& error) {
       fatals.push_back("event " + std::to_string(e) + ": " + error.what());
       driver.Forget();
       UnloadAll();
+      platform::ResetProgramEndedForTesting();
     }
     if (e == events / 2) rssWarm = RssMb();
     rssPeak = std::max(rssPeak, RssMb());
   }
+  if (played >= 0) sessions.push_back(played);
   UnloadAll();
   const long rssEnd = RssMb();
   const long growth = rssEnd - rssWarm;
 
   std::printf("Soak: %ld events over %zu screens, seed %u\n", events, screens.size(), seed);
   std::printf("  program ends (Quit and the like): %d\n", ends);
+  std::printf("  fixture save put back after the player deleted it: %d\n", restoredSaves);
+  const SessionFigures figures = Figures(sessions);
+  std::printf("  sessions: %zu, events in each: least %ld, median %ld, mean %.1f, most %ld\n",
+              sessions.size(), figures.least, figures.median, figures.mean, figures.most);
+  std::printf("  sessions by events played:");
+  for (const auto& [label, count] : figures.buckets) std::printf("  %s: %ld", label.c_str(), count);
+  std::printf("\n");
+  // Most sessions over at once means the driver restarts screens instead of
+  // playing them.
+  const bool brief = 2 * figures.atOnce > static_cast<long>(sessions.size());
+  if (brief)
+    std::printf("  MOST SESSIONS END AT ONCE: %ld of %zu played one event or none\n", figures.atOnce,
+                sessions.size());
   std::printf("  memory: %ld MB after the first round, %ld MB after the second, %ld MB at the peak\n",
               rssWarm, rssEnd, rssPeak);
   std::printf("  fatal errors: %zu\n", fatals.size());
@@ -353,5 +417,5 @@ int main(int argc, char** argv) {
   const bool grew = growth > maxGrowthMb;
   if (grew) std::printf("  MEMORY GROWTH: %ld MB, more than %ld MB\n", growth, maxGrowthMb);
   std::fflush(stdout);
-  _exit(fatals.empty() && !grew ? 0 : 1);
+  _exit(fatals.empty() && !grew && !brief ? 0 : 1);
 }
