@@ -204,6 +204,68 @@ TEST_F(LoadFormTest, EditingKeysInTheNameBoxShowNoMessage) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// Keys as a keyboard types them under the window system: the key, the text
+// it types, the modifiers held.
+struct TypedKey {
+  Qt::Key key;
+  const char* utf8;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+void TypeKeys(QWidget* box, std::initializer_list<TypedKey> keys) {
+  box->setFocus();
+  for (const TypedKey& k : keys) {
+    const QString text = QString::fromUtf8(k.utf8);
+    QTest::sendKeyEvent(QTest::Press, box, k.key, text, k.modifiers);
+    QTest::sendKeyEvent(QTest::Release, box, k.key, text, k.modifiers);
+  }
+}
+
+// Signs reach the password boxes; in the name box each gets the letters
+// message, and accented letters go in like any other.
+TEST_F(LoadFormTest, EveryTypedCharacterReachesItsBoxOrItsMessage) {
+  Open(true);
+  QApplication::setActiveWindow(TheLoadForm().Window());
+  QLineEdit* name = TheLoadForm().NameBox();
+  TypeKeys(name, {{Qt::Key_J, "J", Qt::ShiftModifier}, {Qt::Key_Udiaeresis, "\u00fc"},
+                  {Qt::Key_Minus, "-"}, {Qt::Key_R, "r"}, {Qt::Key_Eacute, "\u00e9"},
+                  {Qt::Key_Exclam, "!", Qt::ShiftModifier}, {Qt::Key_N, "n"}});
+  EXPECT_EQ(name->text(), QString::fromUtf8("J\u00fcr\u00e9n"));
+  EXPECT_EQ(Boxes(), std::vector<std::string>(2, "Only letters are allowed when typing your name!"));
+  // "a-b.c!" in the password boxes: six characters, as typed.
+  const std::initializer_list<TypedKey> password = {
+      {Qt::Key_A, "a"}, {Qt::Key_Minus, "-"}, {Qt::Key_B, "b"},
+      {Qt::Key_Period, "."}, {Qt::Key_C, "c"}, {Qt::Key_Exclam, "!", Qt::ShiftModifier}};
+  TypeKeys(TheLoadForm().PasswordBox(), password);
+  TypeKeys(TheLoadForm().ConfirmBox(), password);
+  EXPECT_EQ(platform::TextOf(TheLoadForm().PasswordBox()), "a-b.c!");
+  EXPECT_EQ(platform::TextOf(TheLoadForm().ConfirmBox()), "a-b.c!");
+  // Shift+Tab goes back a box, as the window system reports it.
+  TypeKeys(TheLoadForm().ConfirmBox(), {{Qt::Key_Backtab, "", Qt::ShiftModifier}});
+  EXPECT_EQ(QApplication::focusWidget(), TheLoadForm().PasswordBox());
+  TypeKeys(TheLoadForm().PasswordBox(), {{Qt::Key_Backtab, "", Qt::ShiftModifier}});
+  EXPECT_EQ(QApplication::focusWidget(), name);
+  TheLoadForm().Command2_Click();
+  EXPECT_TRUE(QFileInfo::exists(Dir() + QString::fromUtf8("/saved games/j\u00fcr\u00e9n.sav")));
+}
+
+// A character the files cannot hold reaches a password box by typing as by
+// pasting, and is refused there; in the name box it is no letter.
+TEST_F(LoadFormTest, ATypedPasswordTheFilesCannotHoldIsRefused) {
+  Open(true);
+  QApplication::setActiveWindow(TheLoadForm().Window());
+  TypeKeys(TheLoadForm().NameBox(), {{Qt::Key_V, "V", Qt::ShiftModifier},
+                                     {static_cast<Qt::Key>(0x141), "\u0142"}});
+  EXPECT_EQ(platform::TextOf(TheLoadForm().NameBox()), "V");
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Only letters are allowed when typing your name!"});
+  for (QLineEdit* box : {TheLoadForm().PasswordBox(), TheLoadForm().ConfirmBox()})
+    TypeKeys(box, {{Qt::Key_A, "a"}, {static_cast<Qt::Key>(0x141), "\u0142"}});
+  EXPECT_EQ(TheLoadForm().PasswordBox()->text(), QString::fromUtf8("a\u0142"));
+  TheLoadForm().Command2_Click();
+  EXPECT_EQ(Boxes().back(), kPasswordRefused);
+  EXPECT_FALSE(QFileInfo::exists(Dir() + "/saved games/v.sav"));
+}
+
 // The files hold one byte a character: a password they cannot hold is
 // refused, so that no two different passwords can ever open the same save.
 TEST_F(LoadFormTest, PasswordsTheFilesCannotHoldAreRefused) {
