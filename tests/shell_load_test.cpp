@@ -415,6 +415,19 @@ TEST_F(LoadFormTest, NothingIsChosenUntilThePlayerChooses) {
   EXPECT_EQ(core::PlayerName, "anna");
 }
 
+// The note beside the list says on which side the list stands.
+TEST_F(LoadFormTest, TheContinueNoteNamesTheListsSide) {
+  Open(false);
+  const QListWidget* list = TheLoadForm().SaveList();
+  const QLabel* note = nullptr;
+  for (const QLabel* label : list->parentWidget()->findChildren<QLabel*>())
+    if (label->text().startsWith("Choose your saved game")) note = label;
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), "Choose your saved game from the list on the left, then type in your "
+                          "password in the box below...");
+  EXPECT_LE(list->geometry().right(), note->geometry().left());
+}
+
 TEST_F(LoadFormTest, ProgressSummaryCountsClearedLevelsOnly) {
   struct Case {
     std::vector<std::string> levels;
