@@ -443,8 +443,13 @@ TEST_F(LoadFormTest, ProgressSummaryCountsClearedLevelsOnly) {
     for (int l = 1; l <= 5; ++l) all.push_back(std::to_string(t) + "-0" + std::to_string(l));
   std::vector<std::string> allPlusBonus = all;
   allPlusBonus.insert(allPlusBonus.end(), {"BB-01", "p1-02", "3-26"});
+  std::vector<std::string> allButOnePlusStray(all.begin(), all.end() - 1);
+  allButOnePlusStray.push_back("1-99");
   const Case cases[] = {
       {{"1-01", "1-02", "BB-01", "P1-01", "2-26", "  "}, "Game Progress: 8%\n(2 out of 25 completed.)", false},
+      // Names that are no level, and a level named twice, count for nothing.
+      {{"1-01", "1-99", " 1-01", "1-01 ", "6-01", "1-1", "x"}, "Game Progress: 4%\n(1 out of 25 completed.)", false},
+      {allButOnePlusStray, "Game Progress: 96%\n(24 out of 25 completed.)", false},
       {{"1-01", "", " "}, "", false},
       {{}, "Game Progress: 0%\n(0 out of 25 completed.)", false},
       {allPlusBonus, "Game Progress: 100%\n(25 out of 25 completed.)\n(Bonus Arcade Unlocked!)", true},
