@@ -40,6 +40,10 @@ constexpr int kStarFrames = 5, kStarFrame = 2;
 
 int Round(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
 
+// The gold frame of a level button's face takes 6 of the picture's 160
+// pixels on either side; a title keeps two pixels more from the edge.
+int TitleMargin(int buttonWidth) { return Round(6.0 / 160 * buttonWidth) + 2; }
+
 }  // namespace
 
 // A number that reads back as the same text gives its value.
@@ -112,7 +116,10 @@ void ChooseLevel2::LayOut() {
     lblLevelNumber[i] = platform::MakeLabel(button, 0, Round(0.05 * h), w, h / 2, "", number);
     platform::LabelStyle name{kNameFont, platform::kWhite, std::nullopt,
                               Qt::AlignHCenter | Qt::AlignTop, true};
-    lblLevelName[i] = platform::MakeLabel(button, 0, (h - nameHeight) / 2, w, nameHeight, "", name);
+    // The title wraps inside the gold frame, never over it.
+    const int margin = TitleMargin(w);
+    lblLevelName[i] =
+        platform::MakeLabel(button, margin, (h - nameHeight) / 2, w - 2 * margin, nameHeight, "", name);
     for (platform::Label* label : {lblLevelNumber[i], lblLevelName[i]}) {
       label->setCursor(pointer);
       label->onClick = [this, i] { LevelButton_Click(i); };

@@ -32,14 +32,15 @@ constexpr int kChooseWidth = 281, kChooseHeight = 49;
 
 int Round(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
 
-// The hovered caption's colour: white, red, blue, green or orange.
+// The hovered caption's colour: white, red, blue, green or orange, each
+// light enough to read on the navy button.
 Color HoverColour() {
   switch (Int(Rnd() * 5 + 1)) {
     case 1: return 0xFFFFFF;
-    case 2: return 0x0000FF;
-    case 3: return 0xFF0000;
+    case 2: return 0x9090FF;
+    case 3: return 0xFFC890;
     case 4: return 0x00FF00;
-    default: return 0x0080FF;
+    default: return 0x40A0FF;
   }
 }
 

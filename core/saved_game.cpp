@@ -2,8 +2,10 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <set>
 
 #include "core/password.h"
+#include "core/towers.h"
 #include "platform/basic.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
@@ -94,18 +96,33 @@ bool UpgradeSavePasswordLine(const std::string& path) {
   return platform::WriteAllLinesOrTell(path, lines);
 }
 
+namespace {
+
+// A bonus level: its name begins with b or p, or it is a tower's 26th.
+bool IsBonusName(const std::string& name) {
+  const char first = name.empty() ? ' ' : name[0];
+  return first == 'b' || first == 'B' || first == 'p' || first == 'P' ||
+         platform::Right(name, 2) == "26";
+}
+
+}  // namespace
+
+// A level counts as done once a line names one of the game's level files
+// (trimmed, whatever its letter case), however often it is named; a line that
+// names no such file counts for nothing, as in the towers' completion check.
 SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst) {
   SaveProgress p;
+  std::set<std::string> named;
   for (const std::string& line : linesAfterFirst) {
     const std::string t = platform::Trim(line);
-    if (t.empty()) {
+    if (t.empty())
       ++p.blanks;
-      continue;
-    }
-    const char first = t[0];
-    const bool bonus = first == 'b' || first == 'B' || first == 'p' || first == 'P' ||
-                       platform::Right(t, 2) == "26";
-    if (!bonus) ++p.done;
+    else
+      named.insert(platform::LCase(t));
+  }
+  for (const std::string& file : platform::ListFiles(platform::AppPath("\\levels"), "*.lev")) {
+    const std::string name = platform::Trim(LevelNameOf(file));
+    if (!IsBonusName(name) && named.count(platform::LCase(name))) ++p.done;
   }
   return p;
 }

@@ -5,7 +5,10 @@
 #include <QPointer>
 #include <memory>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
+#include <algorithm>
 
 #include "platform/dispatch.h"
 #include "platform/keys.h"
@@ -35,6 +38,35 @@ class PasswordCharStyle : public QProxyStyle {
 
  private:
   int passwordChar_;
+};
+
+// The application's style, but the check boxes of a list's entries are drawn
+// as plain white boxes with a black frame and a black tick, so that they
+// show on whatever colour the list has.
+class CheckListStyle : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_IndicatorItemViewItemCheck) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    const QRect r = option->rect;
+    painter->save();
+    painter->fillRect(r, Qt::black);
+    painter->fillRect(r.adjusted(2, 2, -2, -2), Qt::white);
+    if (option->state & (State_On | State_NoChange)) {
+      painter->setRenderHint(QPainter::Antialiasing, true);
+      painter->setPen(QPen(Qt::black, std::max(2, r.width() / 6), Qt::SolidLine, Qt::RoundCap,
+                           Qt::RoundJoin));
+      painter->setBrush(Qt::NoBrush);
+      const QPolygonF tick{QPointF(r.left() + 0.22 * r.width(), r.top() + 0.52 * r.height()),
+                           QPointF(r.left() + 0.42 * r.width(), r.top() + 0.74 * r.height()),
+                           QPointF(r.left() + 0.78 * r.width(), r.top() + 0.28 * r.height())};
+      painter->drawPolyline(tick);
+    }
+    painter->restore();
+  }
 };
 
 void Place(QWidget* w, int x, int y, int width, int height) {
@@ -141,6 +173,11 @@ QListWidget* MakeListBox(QWidget* parent, int x, int y, int w, int h, bool check
   auto* list = new QListWidget(parent);
   list->setFont(MakeFont(font));
   list->setProperty("zlCheckBoxes", checkBoxes);
+  if (checkBoxes) {
+    auto* style = new CheckListStyle();
+    style->setParent(list);
+    list->setStyle(style);
+  }
   Place(list, x, y, w, h);
   return list;
 }

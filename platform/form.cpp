@@ -93,12 +93,8 @@ class KeyRouter : public QObject {
     bool swallowed = false;
     if (ev->type() == QEvent::KeyPress) {
       swallowed = form->OnKeyDown(code, shift);
-      // A typed character; Delete comes with the character 127, but it is an
-      // editing key, like the arrows, and types nothing.
-      const QString text = key->text();
-      if (!swallowed && text.size() == 1 && text[0].unicode() < 256 && text[0].unicode() != 127 &&
-          window->form_)
-        swallowed = form->OnKeyPress(text[0].unicode());
+      const int ascii = KeyAsciiOf(*key);
+      if (!swallowed && ascii && window->form_) swallowed = form->OnKeyPress(ascii);
     } else {
       swallowed = form->OnKeyUp(code, shift);
     }

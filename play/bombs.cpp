@@ -86,7 +86,7 @@ void GameForm::FireBombs() {
       if (rec.Objects(x, y) != "BM") continue;
       rec.Objects.Set(x, y, "");
       if (std::abs(PlayerX - x) < 2 && std::abs(PlayerY - y) < 2) {
-        platform::MsgBox("Ouch! Too close to the bomb when it when off!");
+        platform::MsgBox("Ouch! Too close to the bomb when it went off!");
         if (!IsLoaded()) return;
         ShowLose();
       }

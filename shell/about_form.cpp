@@ -1,5 +1,6 @@
 #include "shell/about_form.h"
 
+#include <QPainter>
 #include <QWidget>
 
 #include "core/settings.h"
@@ -29,6 +30,15 @@ platform::Label* AutoLabel(QWidget* parent, int xTwips, int yTwips, const std::s
   return platform::MakeLabel(parent, TwipsToPixels(xTwips), TwipsToPixels(yTwips), w, h, text, style);
 }
 
+// A dark, slightly see-through plaque with rounded corners around `r`.
+void Plaque(platform::PictureBox* box, const QRect& r) {
+  QPainter painter(&box->Picture().Image());
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0x10, 0x10, 0x70, 215));
+  painter.drawRoundedRect(QRectF(r.adjusted(-10, -4, 10, 4)), 8, 8);
+}
+
 }  // namespace
 
 AboutForm::AboutForm() : Form("AboutForm", platform::WindowStyle::Dialog) {}
@@ -47,14 +57,20 @@ void AboutForm::Form_Load() {
   image1->LoadStretched(platform::AppPath("\\images\\skyback.jpg"));
   AutoLabel(Client(), 1380, 225, "Zellora", platform::kBlack, 36);
   AutoLabel(Client(), 1440, 270, "Zellora", 0x00FFFF, 36);
-  AutoLabel(Client(), 1275, 3360, "For other great educational products, visit:", platform::kWhite, 12);
+  platform::Label* visit =
+      AutoLabel(Client(), 1275, 3360, "For other great educational products, visit:", platform::kWhite, 12);
   label2_ = AutoLabel(Client(), 1725, 3720, core::kHomePageAddress, platform::kWhite, 15.75, true);
+  platform::Label* version = AutoLabel(Client(), 240, 5160, "Version 1.11", 0xC0FFFF, 12);
+  // The light lines low on the dialog stand over pale sky and clouds: each
+  // block gets a dark blue plaque behind it.
+  Plaque(image1, visit->geometry() | label2_->geometry());
+  Plaque(image1, version->geometry());
+  image1->Refresh();
   label2_->setCursor(HandPointer());
   label2_->onClick = [this] { Label2_Click(); };
   platform::MakeButton(Client(), TwipsToPixels(2685), TwipsToPixels(4320), TwipsToPixels(1455),
                        TwipsToPixels(375), "OK", [this] { Unload(); },
                        platform::FontSpec{"Times New Roman", 12, true});
-  AutoLabel(Client(), 240, 5160, "Version 1.11", 0xC0FFFF, 12);
 }
 
 void AboutForm::Label2_Click() {

@@ -163,7 +163,7 @@ void LoadForm::MakeContinueFrame(int x, int y) {
     List1_Click();
   });
   platform::MakeLabel(continueFrame_, 272, 48, 321, 73,
-                      "Choose your saved game from the list on the right, then type in your "
+                      "Choose your saved game from the list on the left, then type in your "
                       "password in the box below...",
                       Yellow(platform::FontSpec{"Times New Roman", 14.25, true}, Qt::AlignHCenter | Qt::AlignTop));
   text4_ = platform::MakeTextBox(continueFrame_, 280, 128, 313, 41, 0, '*', kBoxFont);

@@ -1,6 +1,8 @@
 #include "shell/title.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "ceremony/story_form.h"
 #include "core/audio.h"
@@ -47,6 +49,13 @@ const platform::FontSpec kDownloadFont{"Times New Roman", 20, true, true};
 // The two lines printed onto the title picture.
 constexpr char kNoticeLine[] = "Zellora - a puzzle adventure for young thinkers. Share it freely.";
 constexpr char kDownloadLine[] = "More towers to climb at zellora.example.org";
+
+// The entries stand 1.1 entry heights apart from 0.4 of the height down.
+int EntryTop(int entry, int scaleHeight) {
+  double top = 0.4 * scaleHeight;
+  for (int k = 0; k < entry; ++k) top += 1.1 * Title::kEntryHeight;
+  return static_cast<int>(platform::RoundHalfEven(top));
+}
 
 }  // namespace
 
@@ -120,13 +129,20 @@ void Title::MakeMenus() {
 void Title::DrawTitlePicture() {
   picUfo_ = platform::LoadPicture(platform::AppPath("\\images\\zltitle.jpg"));
   const int pw = picUfo_.Width(), ph = picUfo_.Height();
-  picUfo_.Text(static_cast<int>(0.05 * pw), static_cast<int>(0.9 * ph), kNoticeLine, kNoticeFont,
-               kYellow);
+  const int sw = ScaleWidth(), sh = ScaleHeight();
+  // The notice stands at nine tenths of the picture's height; on a small
+  // screen, where "Quit" reaches that far down, it moves below "Quit" (as
+  // far as the picture goes), so that the two never overlap.
+  const int noticeX = static_cast<int>(0.05 * pw);
+  const int noticeH = platform::TextHeight(kNoticeFont);
+  const int quitBottom = EntryTop(kEntries - 1, sh) + kEntryHeight;
+  const int belowQuit = static_cast<int>(std::ceil((quitBottom + 2) * static_cast<double>(ph) / sh));
+  const int noticeY = std::min(std::max(static_cast<int>(0.9 * ph), belowQuit), ph - noticeH);
+  picUfo_.Text(noticeX, noticeY, kNoticeLine, kNoticeFont, kYellow);
   const int w = platform::TextWidth(kDownloadFont, kDownloadLine);
   picUfo_.Text((pw - w) / 2, static_cast<int>(0.32 * ph), kDownloadLine, kDownloadFont,
                platform::kWhite);
 
-  const int sw = ScaleWidth(), sh = ScaleHeight();
   background_ = new platform::PictureBox(Client(), 0, 0, sw, sh);
   background_->onMouseMove = [this](int b, int s, int x, int y) { Form_MouseMove(b, s, x, y); };
   platform::StretchBlt(background_->Picture(), 0, 0, sw, sh, picUfo_, 0, 0, pw, ph,
@@ -147,12 +163,7 @@ void Title::MakeSparks() {
 void Title::LayOutEntries() {
   const int sw = ScaleWidth(), sh = ScaleHeight();
   for (int i = 0; i < kEntries; ++i) menuCaptions_[i] = kCaptions[i];
-  // The entries stand 1.1 entry heights apart from 0.4 of the height down.
-  double top = 0.4 * sh;
-  for (int i = 0; i < kEntries; ++i) {
-    entryTop_[i] = static_cast<int>(platform::RoundHalfEven(top));
-    top += 1.1 * kEntryHeight;
-  }
+  for (int i = 0; i < kEntries; ++i) entryTop_[i] = EntryTop(i, sh);
   for (int i = 0; i < kEntries; ++i) {
     const int w = platform::TextWidth(kEntryFont, menuCaptions_[i]);
     const int left = static_cast<int>(platform::RoundHalfEven((sw - w) / 2.0));

@@ -49,7 +49,7 @@ TEST_F(BombTest, HeroNextToABombLosesAfterTheMessage) {
   Start();
   Press(kR, 3000);
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0], "Ouch! Too close to the bomb when it when off!");
+  EXPECT_EQ(Boxes()[0], "Ouch! Too close to the bomb when it went off!");
   EXPECT_TRUE(Form().PlayerLost);
   EXPECT_FALSE(Form().MainTimer->Enabled());
 }

@@ -205,6 +205,68 @@ TEST_F(LoadFormTest, EditingKeysInTheNameBoxShowNoMessage) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// Keys as a keyboard types them under the window system: the key, the text
+// it types, the modifiers held.
+struct TypedKey {
+  Qt::Key key;
+  const char* utf8;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+void TypeKeys(QWidget* box, std::initializer_list<TypedKey> keys) {
+  box->setFocus();
+  for (const TypedKey& k : keys) {
+    const QString text = QString::fromUtf8(k.utf8);
+    QTest::sendKeyEvent(QTest::Press, box, k.key, text, k.modifiers);
+    QTest::sendKeyEvent(QTest::Release, box, k.key, text, k.modifiers);
+  }
+}
+
+// Signs reach the password boxes; in the name box each gets the letters
+// message, and accented letters go in like any other.
+TEST_F(LoadFormTest, EveryTypedCharacterReachesItsBoxOrItsMessage) {
+  Open(true);
+  QApplication::setActiveWindow(TheLoadForm().Window());
+  QLineEdit* name = TheLoadForm().NameBox();
+  TypeKeys(name, {{Qt::Key_J, "J", Qt::ShiftModifier}, {Qt::Key_Udiaeresis, "\u00fc"},
+                  {Qt::Key_Minus, "-"}, {Qt::Key_R, "r"}, {Qt::Key_Eacute, "\u00e9"},
+                  {Qt::Key_Exclam, "!", Qt::ShiftModifier}, {Qt::Key_N, "n"}});
+  EXPECT_EQ(name->text(), QString::fromUtf8("J\u00fcr\u00e9n"));
+  EXPECT_EQ(Boxes(), std::vector<std::string>(2, "Only letters are allowed when typing your name!"));
+  // "a-b.c!" in the password boxes: six characters, as typed.
+  const std::initializer_list<TypedKey> password = {
+      {Qt::Key_A, "a"}, {Qt::Key_Minus, "-"}, {Qt::Key_B, "b"},
+      {Qt::Key_Period, "."}, {Qt::Key_C, "c"}, {Qt::Key_Exclam, "!", Qt::ShiftModifier}};
+  TypeKeys(TheLoadForm().PasswordBox(), password);
+  TypeKeys(TheLoadForm().ConfirmBox(), password);
+  EXPECT_EQ(platform::TextOf(TheLoadForm().PasswordBox()), "a-b.c!");
+  EXPECT_EQ(platform::TextOf(TheLoadForm().ConfirmBox()), "a-b.c!");
+  // Shift+Tab goes back a box, as the window system reports it.
+  TypeKeys(TheLoadForm().ConfirmBox(), {{Qt::Key_Backtab, "", Qt::ShiftModifier}});
+  EXPECT_EQ(QApplication::focusWidget(), TheLoadForm().PasswordBox());
+  TypeKeys(TheLoadForm().PasswordBox(), {{Qt::Key_Backtab, "", Qt::ShiftModifier}});
+  EXPECT_EQ(QApplication::focusWidget(), name);
+  TheLoadForm().Command2_Click();
+  EXPECT_TRUE(QFileInfo::exists(Dir() + QString::fromUtf8("/saved games/j\u00fcr\u00e9n.sav")));
+}
+
+// A character the files cannot hold reaches a password box by typing as by
+// pasting, and is refused there; in the name box it is no letter.
+TEST_F(LoadFormTest, ATypedPasswordTheFilesCannotHoldIsRefused) {
+  Open(true);
+  QApplication::setActiveWindow(TheLoadForm().Window());
+  TypeKeys(TheLoadForm().NameBox(), {{Qt::Key_V, "V", Qt::ShiftModifier},
+                                     {static_cast<Qt::Key>(0x141), "\u0142"}});
+  EXPECT_EQ(platform::TextOf(TheLoadForm().NameBox()), "V");
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Only letters are allowed when typing your name!"});
+  for (QLineEdit* box : {TheLoadForm().PasswordBox(), TheLoadForm().ConfirmBox()})
+    TypeKeys(box, {{Qt::Key_A, "a"}, {static_cast<Qt::Key>(0x141), "\u0142"}});
+  EXPECT_EQ(TheLoadForm().PasswordBox()->text(), QString::fromUtf8("a\u0142"));
+  TheLoadForm().Command2_Click();
+  EXPECT_EQ(Boxes().back(), kPasswordRefused);
+  EXPECT_FALSE(QFileInfo::exists(Dir() + "/saved games/v.sav"));
+}
+
 // The files hold one byte a character: a password they cannot hold is
 // refused, so that no two different passwords can ever open the same save.
 TEST_F(LoadFormTest, PasswordsTheFilesCannotHoldAreRefused) {
@@ -354,6 +416,19 @@ TEST_F(LoadFormTest, NothingIsChosenUntilThePlayerChooses) {
   EXPECT_EQ(core::PlayerName, "anna");
 }
 
+// The note beside the list says on which side the list stands.
+TEST_F(LoadFormTest, TheContinueNoteNamesTheListsSide) {
+  Open(false);
+  const QListWidget* list = TheLoadForm().SaveList();
+  const QLabel* note = nullptr;
+  for (const QLabel* label : list->parentWidget()->findChildren<QLabel*>())
+    if (label->text().startsWith("Choose your saved game")) note = label;
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), "Choose your saved game from the list on the left, then type in your "
+                          "password in the box below...");
+  EXPECT_LE(list->geometry().right(), note->geometry().left());
+}
+
 TEST_F(LoadFormTest, ProgressSummaryCountsClearedLevelsOnly) {
   struct Case {
     std::vector<std::string> levels;
@@ -369,8 +444,13 @@ TEST_F(LoadFormTest, ProgressSummaryCountsClearedLevelsOnly) {
     for (int l = 1; l <= 5; ++l) all.push_back(std::to_string(t) + "-0" + std::to_string(l));
   std::vector<std::string> allPlusBonus = all;
   allPlusBonus.insert(allPlusBonus.end(), {"BB-01", "p1-02", "3-26"});
+  std::vector<std::string> allButOnePlusStray(all.begin(), all.end() - 1);
+  allButOnePlusStray.push_back("1-99");
   const Case cases[] = {
       {{"1-01", "1-02", "BB-01", "P1-01", "2-26", "  "}, "Game Progress: 8%\n(2 out of 25 completed.)", false},
+      // Names that are no level, and a level named twice, count for nothing.
+      {{"1-01", "1-99", " 1-01", "1-01 ", "6-01", "1-1", "x"}, "Game Progress: 4%\n(1 out of 25 completed.)", false},
+      {allButOnePlusStray, "Game Progress: 96%\n(24 out of 25 completed.)", false},
       {{"1-01", "", " "}, "", false},
       {{}, "Game Progress: 0%\n(0 out of 25 completed.)", false},
       {allPlusBonus, "Game Progress: 100%\n(25 out of 25 completed.)\n(Bonus Arcade Unlocked!)", true},
