@@ -93,6 +93,8 @@ class BreakoutForm : public platform::Form {
   bool HitSomething = false, BounceX = false, BounceY = false;
   bool WasFalling = false;
   bool MayCollect = false;
+  // This tick's move, as the pass found it: where each corner came from.
+  double MoveX = 0, MoveY = 0;
 
   // ---- Cells -------------------------------------------------------------------
   CellFlags ObjectBaked, ObjectMasked;
@@ -185,6 +187,9 @@ class BreakoutForm : public platform::Form {
   enum class Side { Left, Right };
   enum class Edge { Top, Bottom };
   void Probe(int corner, Edge edge, Side side);
+  void FlyOneTick();
+  bool CoversObject(double x, int y) const;
+  void KeepClearOfObjects(double fromX, int16_t fromY);
   void StrikeCell();
   void DrawHeroBox(int x, int y, int w, int h);
   void DrawEffects();

@@ -51,6 +51,8 @@ void BreakoutForm::CheckCollisions() {
   HitSomething = false;
   BounceY = false;
   BounceX = false;
+  MoveX = SpeedX;
+  MoveY = SpeedY;
   if (SpeedY > 0) {
     ProbeBottomRight();
     ProbeBottomLeft();
@@ -69,6 +71,14 @@ void BreakoutForm::CheckCollisions() {
     const double r = platform::Rnd();
     SpeedX = -SpeedX * (1 + r * 4 / 10);
     if (SpeedX == 0) SpeedX = 1;
+  }
+  // Bouncing on the tops of objects and off the ceiling alone, a hero could
+  // fly the same loop for ever, out of the paddle's reach: a landing on an
+  // object sends him on a little faster or slower sideways, and one landing
+  // square on it goes off to a side.
+  if (BounceY && MoveY > 0) {
+    const double r = platform::Rnd();
+    SpeedX = SpeedX == 0 ? (r < 0.5 ? -1 : 1) : SpeedX * (0.8 + r * 4 / 10);
   }
   if (HitSomething) MayCollect = true;
 }
@@ -99,12 +109,30 @@ void BreakoutForm::Probe(int corner, Edge edge, Side side) {
     return;
   }
 
-  const bool rowBounce = edge == Edge::Top ? TargetY < PlayerY : TargetY > PlayerY;
-  const bool columnBounce = side == Side::Right ? TargetX > PlayerX : TargetX < PlayerX;
-  if (rowBounce)
+  // The cell sends him back across the edge his corner crossed in this
+  // tick's move. A corner that crossed both edges (into the cell's corner)
+  // bounces off the one it crossed last; one that was inside already leaves
+  // by the nearer edge. So a hero never bounces deeper into a wall.
+  const double cx = CornerX[static_cast<size_t>(corner)];
+  const double cy = CornerY[static_cast<size_t>(corner)];
+  const double cellLeft = BoardLeft + T * (tx - 1), cellTop = BoardTop + T * (TargetY - 1);
+  const double px = cx - MoveX, py = cy - MoveY;  // the corner a move ago
+  const bool crossedY = edge == Edge::Top ? py >= cellTop + T : py < cellTop;
+  const bool crossedX = side == Side::Right ? px < cellLeft : px >= cellLeft + T;
+  const double depthY = edge == Edge::Top ? cellTop + T - cy : cy - cellTop + 1;
+  const double depthX = side == Side::Right ? cx - cellLeft + 1 : cellLeft + T - cx;
+  if (crossedY != crossedX) {
+    BounceY = BounceY || crossedY;
+    BounceX = BounceX || crossedX;
+  } else if (crossedY) {
+    const double sinceY = depthY / std::abs(MoveY), sinceX = depthX / std::abs(MoveX);
+    BounceY = BounceY || sinceY <= sinceX;
+    BounceX = BounceX || sinceX <= sinceY;
+  } else if (depthY <= depthX) {
     BounceY = true;
-  else if (columnBounce)
+  } else {
     BounceX = true;
+  }
   HitSomething = true;
   StrikeCell();
 }

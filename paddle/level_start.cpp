@@ -2,11 +2,13 @@
 // where the board lies and how large a cell is, the pictures of every object
 // baked into the background or kept as items, the hero and the paddle at
 // their start, the instructions box; "Restart", "Quit" and the level clock.
+#include <QApplication>
 #include <QPalette>
 #include <algorithm>
 #include <string>
 
 #include "choice/choose_level.h"
+#include "choice/level_stats.h"
 #include "core/shared_state.h"
 #include "paddle/breakout_form.h"
 #include "platform/basic.h"
@@ -168,7 +170,10 @@ void BreakoutForm::Form_Load() {
 }
 
 void BreakoutForm::StartLevel() {
+  // The level grid, and the preview whose "Play >>>" is starting this level:
+  // the instructions box comes over this screen alone.
   choice::TheChooseLevel2().Unload();
+  choice::TheLevelStats().Unload();
   WinTimer->SetEnabled(false);
   MotionTimer->SetEnabled(false);
   MainTimer->SetEnabled(false);
@@ -299,6 +304,9 @@ void BreakoutForm::StartLevel() {
   AnimTimer->SetInterval(50);
 
   Show();
+  // The box belongs to the window that is active: make it this one at once,
+  // not when the window system gets round to it.
+  QApplication::setActiveWindow(Window());
   platform::MsgBox(kInstructions);
   // A screen that went while the box was open starts nothing.
   if (!IsLoaded()) return;

@@ -1,7 +1,11 @@
 // The hero as the ball: his move each tick, the ceiling, the side walls and
 // the paddle with its nine zones, the miss; and the paddle following the
 // mouse along the bottom of the board.
+#include <algorithm>
+#include <cmath>
+
 #include "core/audio.h"
+#include "core/shared_state.h"
 #include "paddle/breakout_form.h"
 #include "platform/basic.h"
 
@@ -12,6 +16,13 @@ double Nearest(double v) { return static_cast<double>(platform::RoundHalfEven(v)
 }  // namespace
 
 void BreakoutForm::MoveBall() {
+  const double fromX = PlayerPixX;
+  const int16_t fromY = PlayerPixY;
+  FlyOneTick();
+  if (!Shrinking) KeepClearOfObjects(fromX, fromY);
+}
+
+void BreakoutForm::FlyOneTick() {
   const double T = TileSize;
 
   // A hero too slow to leave his row would only fly from wall to wall
@@ -91,6 +102,72 @@ void BreakoutForm::MoveBall() {
 
   CheckCollisions();
   if (Shrinking) MotionTimer->SetEnabled(false);
+}
+
+// Whether the hero's square with its top-left corner at (x, y) covers a cell
+// holding an object he cannot fly through: anything but the exit. The square
+// is the one whose corners a collision pass probes.
+bool BreakoutForm::CoversObject(double x, int y) const {
+  const double T = TileSize;
+  const int left = static_cast<int>(std::ceil(x)), right = static_cast<int>(std::ceil(x + T)) - 1;
+  const int top = y, bottom = static_cast<int>(std::ceil(y + T)) - 1;
+  const int x0 = std::max(1, static_cast<int>(std::floor((left - BoardLeft) / T)) + 1);
+  const int x1 = std::min(16, static_cast<int>(std::floor((right - BoardLeft) / T)) + 1);
+  const int y0 = std::max(1, static_cast<int>(std::floor((top - BoardTop) / T)) + 1);
+  const int y1 = std::min(15, static_cast<int>(std::floor((bottom - BoardTop) / T)) + 1);
+  for (int cx = x0; cx <= x1; ++cx)
+    for (int cy = y0; cy <= y1; ++cy) {
+      const std::string code = platform::Trim(core::LevelRec.Objects(cx, cy));
+      if (!code.empty() && code != "EX") return true;
+    }
+  return false;
+}
+
+// A tick never leaves the hero inside an object. When this tick's move took
+// his square into one (a corner that no pass probes, a wall bounce in the
+// same tick, a bounce that kept him in), he goes back along the axis that
+// took him in, to the last pixel clear of it, and flies away from it.
+void BreakoutForm::KeepClearOfObjects(double fromX, int16_t fromY) {
+  const double toX = PlayerPixX;
+  const int16_t toY = PlayerPixY;
+  if (!CoversObject(toX, toY)) return;
+  const auto away = [](double speed, double moved) {
+    return moved > 0 ? -std::abs(speed) : moved < 0 ? std::abs(speed) : speed;
+  };
+  if (!CoversObject(fromX, fromY)) {
+    if (!CoversObject(toX, fromY)) {
+      const int step = toY > fromY ? 1 : -1;
+      int y = fromY;
+      while (y != toY && !CoversObject(toX, y + step)) y += step;
+      PlayerPixY = static_cast<int16_t>(y);
+      SpeedY = away(SpeedY, toY - fromY);
+    } else if (!CoversObject(fromX, toY)) {
+      const double dx = toX - fromX, step = dx > 0 ? 1 : -1;
+      double x = fromX;
+      while (x != toX) {
+        const double next = std::abs(toX - x) > 1 ? x + step : toX;
+        if (CoversObject(next, toY)) break;
+        x = next;
+      }
+      PlayerPixX = x;
+      SpeedX = away(SpeedX, dx);
+    } else {
+      PlayerPixX = fromX;
+      PlayerPixY = fromY;
+      SpeedX = away(SpeedX, toX - fromX);
+      SpeedY = away(SpeedY, toY - fromY);
+    }
+    return;
+  }
+  // He was inside before this tick (put there, not flown there): out by the
+  // nearest way clear of every object.
+  const int reach = static_cast<int>(std::ceil(2 * TileSize));
+  for (int d = 1; d <= reach; ++d) {
+    if (!CoversObject(toX, toY - d)) { PlayerPixY = static_cast<int16_t>(toY - d); return; }
+    if (!CoversObject(toX, toY + d)) { PlayerPixY = static_cast<int16_t>(toY + d); return; }
+    if (!CoversObject(toX - d, toY)) { PlayerPixX = toX - d; return; }
+    if (!CoversObject(toX + d, toY)) { PlayerPixX = toX + d; return; }
+  }
 }
 
 void BreakoutForm::Form_MouseMove(int, int, int x, int) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,27 @@ class PaddleTest : public ScreenTest {
     platform::ClearAudioLog();
   }
 
+  // The first object cell that the hero's square covers ("" when none):
+  // the square the corners of a collision pass span, against every cell that
+  // still holds an object other than the exit.
+  static std::string ObjectUnderHero() {
+    const paddle::BreakoutForm& f = Form();
+    const double T = f.TileSize;
+    const int left = static_cast<int>(std::ceil(f.PlayerPixX));
+    const int right = static_cast<int>(std::ceil(f.PlayerPixX + T)) - 1;
+    const int top = f.PlayerPixY, bottom = static_cast<int>(std::ceil(f.PlayerPixY + T)) - 1;
+    const int x0 = std::max(1, static_cast<int>(std::floor((left - f.BoardLeft) / T)) + 1);
+    const int x1 = std::min(16, static_cast<int>(std::floor((right - f.BoardLeft) / T)) + 1);
+    const int y0 = std::max(1, static_cast<int>(std::floor((top - f.BoardTop) / T)) + 1);
+    const int y1 = std::min(15, static_cast<int>(std::floor((bottom - f.BoardTop) / T)) + 1);
+    for (int x = x0; x <= x1; ++x)
+      for (int y = y0; y <= y1; ++y) {
+        const std::string code = platform::Trim(Cell(x, y));
+        if (!code.empty() && code != "EX")
+          return code + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      }
+    return "";
+  }
   // Sets the hero with his top-left corner at the cell's corner plus
   // (dx, dy) pixels, flying at (sx, sy).
   void Fly(int x, int y, double dx, double dy, double sx, double sy) {

@@ -1,11 +1,22 @@
 // The paddle levels that ship: each has its hero, its exit and a button,
-// and a steady player who keeps the paddle under the hero clears it.
+// and a steady player who keeps the paddle under the hero clears it from
+// any random start, without the hero ever ending a tick inside an object.
 #include <QDir>
+#include <QFileInfo>
 
 #include "tests/paddle_fixture.h"
 
 namespace zltest {
 namespace {
+
+// The paddle levels of the source folder, without their ".txt".
+std::vector<std::string> PaddleLevels() {
+  std::vector<std::string> names;
+  const QDir sources(QStringLiteral(ZL_SOURCE_DIR) + "/data/levels");
+  for (const QString& f : sources.entryList({"BB-*.txt"}, QDir::Files, QDir::Name))
+    names.push_back(QFileInfo(f).completeBaseName().toStdString());
+  return names;
+}
 
 class PaddleLevelsTest : public PaddleTest {
  protected:
@@ -13,29 +24,25 @@ class PaddleLevelsTest : public PaddleTest {
     PaddleTest::SetUp();
     PrepareFolder({"levels"});
   }
-  // Opens the shipped level `name` (without ".lev").
-  void Open(const std::string& name) {
+  // Opens the shipped level `name` (without ".lev") from the random start
+  // `seed`, so that no run depends on the runs before it.
+  void Open(const std::string& name, uint32_t seed) {
     if (Form().IsLoaded()) Form().Unload();
-    // The same random start for every level, so that no level's result
-    // depends on the levels played before it.
-    platform::FixRandomSeed(12345);
+    platform::FixRandomSeed(seed);
     core::LevelPath = platform::AppPath("\\levels\\" + name + ".lev");
     core::LevelName = name;
     core::LevelDone = false;
     Form().Show();
   }
-  static std::vector<std::string> PaddleLevels() {
-    std::vector<std::string> names;
-    for (const QString& f :
-         QDir(QString::fromStdString(BuiltProgramDir() + "/levels")).entryList({"BB-*.lev"}))
-      names.push_back(f.chopped(4).toStdString());
-    return names;
-  }
   // Plays like a steady player: the paddle always under the hero, caught
   // each time at a fresh spot of it so that he flies off at every angle.
-  // The number of seconds until the level is cleared (or `limit`).
-  int PlayUntilCleared(int limit) {
+  // Returns what went wrong, or "" once the level is cleared within `limit`
+  // seconds of play. The hero moves as the frame loop moves him, tick by
+  // tick, without the drawing of each frame, which changes nothing of his
+  // flight and would make thousands of frames a run.
+  std::string PlayUntilCleared(int limit) {
     paddle::BreakoutForm& f = Form();
+    f.MainTimer->SetEnabled(false);
     double aim = 0.5;
     bool wasRising = false;
     int ticks = 0;
@@ -45,10 +52,17 @@ class PaddleLevelsTest : public PaddleTest {
       wasRising = rising;
       const double centre = f.PlayerPixX + f.TileSize / 2;
       f.PaddleLeft = static_cast<int32_t>(platform::RoundHalfEven(centre - aim * f.PaddleWidth));
+      if (!f.Shrinking && !f.PlayerLost) f.MoveBall();
       platform::AdvanceClock(10);
       ++ticks;
+      if (f.IsLoaded() && !f.Shrinking) {
+        const std::string inside = ObjectUnderHero();
+        if (!inside.empty())
+          return "inside " + inside + " after " + std::to_string(ticks) + " ticks";
+      }
     }
-    return ticks / 100;
+    if (!core::LevelDone) return "not cleared after " + std::to_string(limit) + " s";
+    return "";
   }
 };
 
@@ -72,14 +86,28 @@ TEST_F(PaddleLevelsTest, EachHasOneHeroOneExitAndAButton) {
   }
 }
 
-TEST_F(PaddleLevelsTest, ASteadyPlayerClearsEach) {
-  for (const std::string& name : PaddleLevels()) {
-    SCOPED_TRACE(name);
-    Open(name);
-    const int seconds = PlayUntilCleared(600);
-    EXPECT_TRUE(core::LevelDone) << "not cleared after " << seconds << " s";
+// One case a level, so that the levels play side by side and a failure
+// names its level.
+class PaddleLevelClears : public PaddleLevelsTest,
+                          public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(PaddleLevelClears, FromEveryRandomStart) {
+  constexpr int kSeeds = 20, kLimitSeconds = 300;
+  std::string faults;
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    Open(GetParam(), seed * 7919);
+    const std::string fault = PlayUntilCleared(kLimitSeconds);
+    if (!fault.empty()) faults += "\n  seed " + std::to_string(seed) + ": " + fault;
   }
+  EXPECT_EQ(faults, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(, PaddleLevelClears, ::testing::ValuesIn(PaddleLevels()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace zltest

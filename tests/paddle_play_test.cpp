@@ -157,8 +157,9 @@ TEST_F(PaddlePlayTest, TheStruckCornerDecidesTheBounce) {
       {"vertical", 8, 0.25 * T, 0.7 * T, 0, 0, 3},
       // the top-right corner in the block beside him: sideways, from 0 to 1
       {"sideways", 7, 0.25 * T, 0.2 * T, 0, 1, -3},
-      // a left corner on the column line of his own column: neither
-      {"neither", 8, 0, 0.2 * T, 2, 2, -3},
+      // deep under the block in his own column: straight back down, never
+      // on up into it
+      {"own column", 8, 0, 0.2 * T, 2, 2, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -301,6 +302,45 @@ TEST_F(PaddlePlayTest, TheEffectPoolsRunOutAndWrapAround) {
   EXPECT_FALSE(f.SparkleActive[1]);  // its pen ran down from 37 to 1
   Run(10);
   EXPECT_FALSE(f.CrumbleActive[1]);
+}
+
+// A wall column like the left wall of a keep, met from every side and at
+// every speed: the hero bounces off it and never ends a tick inside it; and
+// a hero landing square on top of a block goes off to a side.
+TEST_F(PaddlePlayTest, AHeroNeverEndsATickInsideAWall) {
+  for (int y = 2; y <= 6; ++y) Put(3, y, "BW");
+  Put(10, 8, "BL");
+  Start();
+  paddle::BreakoutForm& f = Form();
+  const double T = f.TileSize;
+  struct Case {
+    const char* what;
+    int x, y;
+    double dx, dy, sx, sy;
+  } cases[] = {
+      {"falling right into its side", 2, 3, 0.1 * T, 0.6 * T, 4.7, 2.3},
+      {"rising right into its side", 2, 5, 0.2 * T, 0.3 * T, 6, -7.5},
+      {"rising left into its side", 4, 4, 0.1 * T, 0.5 * T, -5.2, -3.4},
+      {"falling left onto its top corner", 4, 1, 0.2 * T, 0, -3.9, 9.6},
+      {"rising into its foot", 3, 7, 0.3 * T, 0.2 * T, -1.3, -10},
+      {"beside it along the board's wall", 1, 4, 0.1 * T, 0, -6, 5.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.PaddleWidth = 16 * T;  // a paddle under the whole board
+    f.PaddleLeft = f.BoardLeft;
+    Fly(c.x, c.y, c.dx, c.dy, c.sx, c.sy);
+    for (int tick = 0; tick < 400; ++tick) {
+      Run(10);
+      ASSERT_EQ(ObjectUnderHero(), "") << "after " << tick + 1 << " ticks";
+    }
+    EXPECT_FALSE(f.Shrinking);
+  }
+
+  // Landing square on top of a block, he goes off to a side at once.
+  Fly(10, 6, 0, 0, 0, 3);
+  TicksUntil([&] { return f.SpeedY < 0; }, 100);
+  EXPECT_NE(f.SpeedX, 0);
 }
 
 }  // namespace

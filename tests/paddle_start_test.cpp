@@ -1,6 +1,9 @@
 // The paddle screen's layout and level start: the board's place and cell
 // size, the instructions box before anything moves, the object pass,
 // "Restart" and "Quit", and the paddle following the mouse.
+#include <QApplication>
+
+#include "choice/level_stats.h"
 #include "tests/paddle_fixture.h"
 
 namespace zltest {
@@ -166,6 +169,32 @@ TEST_F(PaddleStartTest, ALoadWithTheLevelDoneStartsNothing) {
   EXPECT_TRUE(Form().IsLoaded());
   EXPECT_EQ(Boxes().size(), boxes);
   EXPECT_FALSE(Form().MainTimer->Enabled());
+}
+
+// "Play >>>" on the preview starts the level while the preview's own click
+// is still running: the instructions must come over the paddle screen with
+// the preview gone, not over a preview still mapped behind it.
+TEST_F(PaddleStartTest, InstructionsFromThePreviewComeWithThePreviewGone) {
+  Start();
+  Form().Unload();
+  core::SelectedLevel = -1;  // no level grid behind it to lend its captions
+  choice::LevelStats& preview = choice::TheLevelStats();
+  preview.Show();  // as the level grid opens it, without waiting on it
+  ASSERT_TRUE(preview.IsLoaded());
+  bool sawBox = false;
+  platform::SetMsgBoxResponder([&](const platform::MsgBoxCall& call) {
+    if (call.text.find("Press <OK> when you are ready") == std::string::npos) return platform::vbOK;
+    sawBox = true;
+    EXPECT_TRUE(Form().Window()->isVisible());
+    EXPECT_FALSE(preview.IsLoaded());
+    EXPECT_EQ(QApplication::activeWindow(), Form().Window());  // the box's owner
+    return platform::vbOK;
+  });
+  preview.Label1_Click();
+  ASSERT_TRUE(sawBox);
+  EXPECT_FALSE(preview.IsLoaded());
+  EXPECT_TRUE(Form().IsLoaded());
+  EXPECT_TRUE(Form().MainTimer->Enabled());
 }
 
 }  // namespace

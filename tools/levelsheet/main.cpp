@@ -2,8 +2,9 @@
 // would before they ship.
 //   levelsheet <program folder> <level sources folder> <name prefix> <output>
 // Every source whose name begins with <name prefix> ("4-" for Tower Four,
-// "4-2" for 4-20 to 4-25) is compiled and started on the real puzzle screen
-// at 1024 x 768, and its board is drawn again as the level preview's
+// "4-2" for 4-20 to 4-25) is compiled and started on the real play screen
+// at 1024 x 768 (the paddle screen for a "BB" level, the puzzle screen for
+// the rest), and its board is drawn again as the level preview's
 // mini-map. <output>-boards.png holds the screens, <output>-maps.png the
 // mini-maps, each under the level's name and title. The program folder (the
 // built one) only lends its pictures and settings; nothing is written in it.
@@ -21,6 +22,7 @@
 
 #include "choice/level_map.h"
 #include "core/shared_state.h"
+#include "paddle/breakout_form.h"
 #include "platform/basic.h"
 #include "platform/clock.h"
 #include "platform/fatal.h"
@@ -111,7 +113,9 @@ int main(int argc, char** argv) {
   platform::SetProgramFolder(folder.path().toStdString());
   platform::SetScreenSizeForTesting(kScreenWidth, kScreenHeight);
   platform::SetMsgBoxResponder([](const platform::MsgBoxCall& call) {
-    std::fprintf(stderr, "levelsheet: the game said \"%s\"\n", call.text.c_str());
+    // The paddle screen's instructions come at every level start.
+    if (call.text.find("Press <OK> when you are ready") == std::string::npos)
+      std::fprintf(stderr, "levelsheet: the game said \"%s\"\n", call.text.c_str());
     return platform::vbOK;
   });
 
@@ -124,7 +128,6 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const QString& file : files) {
     const std::string name = QFileInfo(file).completeBaseName().toStdString();
-    if (tools::IsPaddleLevelName(name)) continue;
     std::string error;
     tools::LevelSource source;
     if (!tools::LoadLevelSource(sources.filePath(file).toStdString(), source, error) ||
@@ -141,7 +144,9 @@ int main(int argc, char** argv) {
       platform::FixRandomSeed(12345);
       core::LevelName = name;
       core::LevelPath = platform::AppPath("\\levels\\" + name + ".lev");
-      play::GameForm& form = play::TheGameForm();
+      platform::Form& form = tools::IsPaddleLevelName(name)
+                                 ? static_cast<platform::Form&>(paddle::TheBreakoutForm())
+                                 : play::TheGameForm();
       form.Show();
       platform::AdvanceClock(30);  // the play ticks draw the items and the hero
       boards.push_back({caption, form.Window()->grab().toImage()});
