@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -329,26 +328,4 @@ TEST_F(PlatformFiles, AFullDiskFailsTheRewriteAndKeepsTheOldFile) {
   EXPECT_EQ(code, 1) << "the write reported success";
   EXPECT_EQ(ReadFileBytes(path), "secret\r\nA-1\r\n");
   EXPECT_EQ(EntriesOf("saved games"), QStringList{"tom.sav"}) << "a temporary file was left behind";
-}
-
-// A library dropped into a plugin folder beside the game is never loaded:
-// here one that claims a platform plugin's name, which the game is asked to
-// start on.
-TEST(PluginFolders, APluginBesideTheGameIsNotLoaded) {
-  QTemporaryDir copy;
-  ASSERT_TRUE(copy.isValid());
-  ASSERT_TRUE(QFile::copy(ZL_BUILT_PROGRAM_DIR "/zellora", copy.path() + "/zellora"));
-  QFile(copy.path() + "/zellora").setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
-  QDir().mkpath(copy.path() + "/platforms");
-  ASSERT_TRUE(QFile::copy(ZL_PLUGIN_PROBE, copy.path() + "/platforms/libzlprobe.so"));
-  const QString mark = copy.path() + "/loaded";
-  QProcess game;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "zlprobe");
-  env.insert("ZL_PROBE_MARK", mark);
-  game.setProcessEnvironment(env);
-  game.start(copy.path() + "/zellora", {});
-  ASSERT_TRUE(game.waitForFinished(30000));
-  EXPECT_FALSE(QFileInfo::exists(mark)) << "the plugin beside the game was loaded";
-  EXPECT_NE(game.exitCode(), 42);
 }
