@@ -74,11 +74,12 @@ TEST_F(ProgramEndTest, TheAudioDeviceLeavesTheSignalsToTheProgram) {
 }
 
 // The built game, started on its own program folder, ends at once and
-// cleanly on SIGTERM and on SIGINT (Ctrl+C in a terminal).
+// cleanly on SIGTERM, on SIGINT (Ctrl+C in a terminal) and on SIGHUP (its
+// terminal closing).
 TEST_F(ProgramEndTest, ATerminationSignalEndsTheGameAsQuitDoes) {
   zltest::CopyFromBuilt("zellora", Dir());
   ASSERT_TRUE(QFileInfo(Dir() + "/zellora").isExecutable());
-  for (int sig : {SIGTERM, SIGINT}) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(sig);
     QFile::remove(Dir() + "/zldata.dat");
     zltest::CopyFromBuilt("zldata.new", Dir());
