@@ -74,19 +74,45 @@ bool IsLinkAt(const QByteArray& native) {
 }
 
 // Why `path` cannot be read whole within `limit` bytes, or nothing with the
-// bytes in `out`. The size is checked before anything is read.
+// bytes in `out`. Only a regular file is read, never through a link, and never
+// a pipe or a device, which could keep the game waiting for ever; the size is
+// checked before anything is read.
 std::optional<std::string> ReadWhole(const std::string& path, size_t limit, QByteArray* out) {
   if (IsLinked(path)) return "is a link to another place, and the game reads no file through a link";
-  QString qpath = ToQtPath(path);
-  QFile file(qpath);
-  if (!QFileInfo(qpath).isFile() || !file.open(QIODevice::ReadOnly)) return "is missing or cannot be read";
+  const std::string missing = "is missing or cannot be read";
+  const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return missing;
   const auto tooLarge = "is damaged: it is larger than any such file of the game (" +
                         std::to_string(limit) + " bytes)";
-  if (static_cast<uint64_t>(file.size()) > limit) return tooLarge;
-  *out = file.read(static_cast<qint64>(limit) + 1);
-  if (file.error() != QFileDevice::NoError) return "is missing or cannot be read";
-  if (static_cast<size_t>(out->size()) > limit) return tooLarge;
-  return std::nullopt;
+  std::optional<std::string> problem;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    problem = missing;
+  } else if (static_cast<uint64_t>(st.st_size) > limit) {
+    problem = tooLarge;
+  } else {
+    // The file may still grow while it is read: no more than the bound is read.
+    out->resize(static_cast<qsizetype>(st.st_size) + 1);
+    qsizetype got = 0;
+    while (true) {
+      if (got == out->size()) {
+        if (static_cast<size_t>(got) > limit) break;
+        out->resize(std::min<qsizetype>(got * 2 + 4096, static_cast<qsizetype>(limit) + 1));
+      }
+      const ssize_t n = ::read(fd, out->data() + got, static_cast<size_t>(out->size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        problem = missing;
+        break;
+      }
+      if (n == 0) break;
+      got += n;
+    }
+    out->resize(got);
+    if (!problem && static_cast<size_t>(got) > limit) problem = tooLarge;
+  }
+  ::close(fd);
+  return problem;
 }
 
 QByteArray ReadWholeOrStop(const std::string& path, size_t limit) {
@@ -289,6 +315,10 @@ std::vector<std::string> ListFiles(const std::string& dir, const std::string& pa
 std::optional<std::string> ReadProblem(const std::string& path, size_t limit) {
   QByteArray bytes;
   return ReadWhole(path, limit, &bytes);
+}
+
+std::optional<std::string> ReadBytes(const std::string& path, size_t limit, QByteArray* out) {
+  return ReadWhole(path, limit, out);
 }
 
 std::vector<std::string> ReadAllLines(const std::string& path, size_t limit) {
