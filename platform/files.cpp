@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <ctime>
 #include <optional>
 
 #include <errno.h>
@@ -133,23 +134,63 @@ bool WriteFully(int fd, const char* data, qsizetype size) {
   return true;
 }
 
+// Opens the folder that holds `path` without following a link on the way
+// down from the program folder, or gives -1. What is then done in it is done
+// relative to the open folder, so swapping a folder for a link meanwhile
+// cannot send anything elsewhere. `name` takes the last component.
+int OpenFolderOf(const std::string& path, QByteArray* name) {
+  QByteArray native = NativePath(path);
+  const qsizetype slash = native.lastIndexOf('/');
+  *name = native.mid(slash + 1);
+  if (slash < 0) return ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  QByteArray dir = native.left(slash);
+  const QByteArray root = QFile::encodeName(CurrentFolder().exact);
+  const bool below = dir == root || dir.startsWith(root + '/');
+  int fd = ::open(below ? root.constData() : (dir.isEmpty() ? "/" : dir.constData()),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (!below || fd < 0) return fd;
+  for (const QByteArray& part : dir.mid(root.size()).split('/')) {
+    if (part.isEmpty() || part == ".") continue;
+    const int next = ::openat(fd, part.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(fd);
+    if (next < 0) return -1;
+    fd = next;
+  }
+  return fd;
+}
+
+// A new hidden temporary file ".name.XXXXXX" in the open folder `dir`.
+int MakeTempFile(int dir, const QByteArray& name, QByteArray* temp) {
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static uint64_t state = static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
+                          static_cast<uint64_t>(time(nullptr));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *temp = '.' + name + '.';
+    for (int i = 0; i < 6; ++i) {
+      state = state * 6364136223846793005ull + 1442695040888963407ull;
+      *temp += kLetters[(state >> 33) % 62];
+    }
+    const int fd = ::openat(dir, temp->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 // Writes through a hidden temporary file in the same folder. It replaces the
 // target only once every byte of it is on the disk, so a full disk, a kill or
 // any other failure on the way leaves the old file as it was. A target that is
-// a link, or lies in a linked folder, is never written.
+// a link, or lies in a linked folder, is never written: the folder is opened
+// without following links and the file made, written and renamed in it.
 bool WriteAtomically(const std::string& path, const QByteArray& bytes) {
-  if (IsLinked(path)) return false;
-  const QByteArray target = NativePath(path);
-  const qsizetype slash = target.lastIndexOf('/');
-  const QByteArray dir = slash >= 0 ? target.left(slash) : QByteArray(".");
-  std::string temp = (dir + "/." + target.mid(slash + 1) + ".XXXXXX").toStdString();
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-
+  QByteArray name;
+  const int dir = OpenFolderOf(path, &name);
+  if (dir < 0) return false;
   // The file keeps its permissions; a new one gets the usual ones.
   struct stat st;
   mode_t mode;
-  if (stat(target.constData(), &st) == 0) {
+  bool ok = true;
+  if (fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    ok = !S_ISLNK(st.st_mode);
     mode = st.st_mode & 07777;
   } else {
     // The process's mask, read once (reading it means setting it).
@@ -160,25 +201,26 @@ bool WriteAtomically(const std::string& path, const QByteArray& bytes) {
     }();
     mode = 0666 & ~mask;
   }
-  bool ok = fchmod(fd, mode) == 0;
+  QByteArray temp;
+  const int fd = ok ? MakeTempFile(dir, name, &temp) : -1;
+  if (fd < 0) {
+    ::close(dir);
+    return false;
+  }
+  ok = fchmod(fd, mode) == 0;
   if (g_write_failure) {
     WriteFully(fd, bytes.constData(), bytes.size() / 2);
     ok = false;
   }
   ok = ok && WriteFully(fd, bytes.constData(), bytes.size()) && fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.constData()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
+  // A link put in the target's place meanwhile is itself replaced.
+  ok = ok && ::renameat(dir, temp.constData(), dir, name.constData()) == 0;
+  if (!ok) ::unlinkat(dir, temp.constData(), 0);
   // The new entry of the folder reaches the disk too.
-  const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+  else fsync(dir);
+  ::close(dir);
+  return ok;
 }
 
 QByteArray TextBytes(const std::vector<std::string>& lines) {

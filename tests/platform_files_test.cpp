@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
 
 #include "platform/browser.h"
 #include "platform/fatal.h"
@@ -328,4 +330,42 @@ TEST_F(PlatformFiles, AFullDiskFailsTheRewriteAndKeepsTheOldFile) {
   EXPECT_EQ(code, 1) << "the write reported success";
   EXPECT_EQ(ReadFileBytes(path), "secret\r\nA-1\r\n");
   EXPECT_EQ(EntriesOf("saved games"), QStringList{"tom.sav"}) << "a temporary file was left behind";
+}
+
+// Swapping the folder of a file for a link to another place, over and over
+// while the game writes into it: no write, and no temporary file, ever lands
+// in the other place.
+TEST_F(PlatformFiles, AFolderSwappedForALinkMidWriteSendsNothingOutside) {
+  QTemporaryDir outside;
+  ASSERT_TRUE(outside.isValid());
+  QDir().mkpath(temp_.path() + "/saved games");
+  const QByteArray real = QFile::encodeName(temp_.path() + "/saved games");
+  const QByteArray aside = QFile::encodeName(temp_.path() + "/aside");
+  const QByteArray link = QFile::encodeName(temp_.path() + "/link");
+  ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), link.constData()), 0);
+  std::atomic<bool> stop{false};
+  std::thread swapper([&] {
+    while (!stop) {
+      ::rename(real.constData(), aside.constData());
+      ::rename(link.constData(), real.constData());
+      ::rename(real.constData(), link.constData());
+      ::rename(aside.constData(), real.constData());
+    }
+  });
+  const auto outsideEntries = [&] {
+    return QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  };
+  const std::string path = root_ + "/saved games/tom.sav";
+  int written = 0;
+  for (int i = 0; i < 400 && outsideEntries().isEmpty(); ++i) {
+    try {
+      WriteAllLines(path, {"secret", std::to_string(i)});
+      ++written;
+    } catch (const FatalError&) {
+    }
+  }
+  stop = true;
+  swapper.join();
+  EXPECT_EQ(outsideEntries(), QStringList{});
+  EXPECT_GT(written, 0);
 }
