@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <optional>
 
 #include <errno.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -413,6 +415,35 @@ std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limi
   QByteArray bytes;
   if (ReadWhole(path, limit, &bytes)) return std::nullopt;
   return bytes.toStdString();
+}
+
+bool IsTempFileName(std::string_view name) {
+  if (name.size() < 9 || name[0] != '.' || name[1] == '.' || name[name.size() - 7] != '.') return false;
+  for (const char c : name.substr(name.size() - 6))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+int RemoveStaleTempFiles(const std::string& dir) {
+  QByteArray unused;
+  const int fd = OpenFolderOf(dir + "/.", &unused);
+  if (fd < 0) return 0;
+  DIR* listing = fdopendir(fd);
+  if (!listing) {
+    ::close(fd);
+    return 0;
+  }
+  int removed = 0;
+  std::vector<std::string> stale;
+  while (const dirent* entry = readdir(listing)) {
+    struct stat st;
+    if (IsTempFileName(entry->d_name) &&
+        fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      stale.emplace_back(entry->d_name);
+  }
+  for (const std::string& name : stale) removed += ::unlinkat(fd, name.c_str(), 0) == 0;
+  closedir(listing);  // closes fd too
+  return removed;
 }
 
 void SetWriteFailureForTesting(bool fail) { g_write_failure = fail; }

@@ -112,6 +112,15 @@ std::string ReadFileBytes(const std::string& path, size_t limit = kByteFileLimit
 // The whole file as bytes, or nothing when it cannot be read as above.
 std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limit = kByteFileLimit);
 
+// Whether `name` is one of the hidden temporary files a rewrite makes beside
+// its target (".times.dat.Ab12Cd"): one left behind by a write that was cut
+// short.
+bool IsTempFileName(std::string_view name);
+// Removes those temporary files from `dir` (regular files only, never a link
+// or a folder; a linked `dir` is left alone) and gives how many went. For the
+// start of the program, when no write of the game's own can be running.
+int RemoveStaleTempFiles(const std::string& dir);
+
 // For tests: while set, every rewrite (WriteAllLines, CopyFile) fails after
 // writing part of its temporary file.
 void SetWriteFailureForTesting(bool fail);

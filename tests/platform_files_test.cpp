@@ -369,3 +369,34 @@ TEST_F(PlatformFiles, AFolderSwappedForALinkMidWriteSendsNothingOutside) {
   EXPECT_EQ(outsideEntries(), QStringList{});
   EXPECT_GT(written, 0);
 }
+
+TEST_F(PlatformFiles, StaleTemporaryFilesAreRecognisedAndRemoved) {
+  QTemporaryDir outside;
+  Put(".times.dat.Ab12Cd", "cut short");
+  Put(".tom.sav.x9Y8z7", "cut short");
+  for (const char* keep : {".hidden", "times.dat.Ab12Cd", ".times.dat.Ab12C", ".times.dat.Ab12C_",
+                           "..dat.Ab12Cd", ".Ab12Cd", "tom.sav"})
+    Put(keep, "kept");
+  Put(QString::fromUtf8(".notes.txt.Ab12Cd/inside"), "kept");  // a folder of that name
+  Put("outside.txt", "");
+  QFile::link(outside.path(), temp_.path() + "/.tom.sav.Lk12Lk");
+  Put("saved games/.ann.sav.Q1w2E3", "cut short");
+
+  EXPECT_EQ(RemoveStaleTempFiles(root_), 2);
+  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\")), 1);
+  QStringList left = EntriesOf(".");
+  left.sort();
+  EXPECT_EQ(left, (QStringList{"..dat.Ab12Cd", ".Ab12Cd", ".hidden", ".notes.txt.Ab12Cd",
+                               ".times.dat.Ab12C", ".times.dat.Ab12C_", ".tom.sav.Lk12Lk",
+                               "outside.txt", "saved games", "times.dat.Ab12Cd", "tom.sav"}));
+  EXPECT_EQ(EntriesOf("saved games"), QStringList{});
+
+  // A linked folder is left alone.
+  QFile stale(outside.path() + "/.x.sav.Ab12Cd");
+  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  stale.close();
+  QDir(temp_.path() + "/saved games").removeRecursively();
+  QFile::link(outside.path(), temp_.path() + "/saved games");
+  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\")), 0);
+  EXPECT_TRUE(QFile::exists(outside.path() + "/.x.sav.Ab12Cd"));
+}
