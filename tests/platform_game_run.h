@@ -2,12 +2,22 @@
 // Starts the built game as a player does, on a program folder of the test's
 // own, headless, and watches it start.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <csignal>
 #include <string>
 
+#include "tests/test_support.h"
+
 namespace zltest {
+
+// Copies the built game and what its title needs into `dir`.
+inline void CopyGameTo(const QString& dir) {
+  for (const QString& rel : {"zellora", "images", "sounds", "resource", "levels", "zldata.new"})
+    CopyFromBuilt(rel, dir);
+  QFile(dir + "/zellora").setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+}
 
 struct GameStart {
   bool painted = false;  // it showed its first picture

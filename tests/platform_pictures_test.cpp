@@ -14,19 +14,23 @@
 #include "platform/files.h"
 #include "platform/surface.h"
 #include "tests/platform_game_run.h"
-#include "tests/test_support.h"
 
 namespace {
 
-// A small JPEG whose header says it is `width` x `height`: its frame header
-// rewritten, as a damaged or crafted file might be.
-QByteArray JpegClaiming(int width, int height) {
-  QImage image(8, 8, QImage::Format_RGB32);
+QByteArray Jpeg(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
   image.fill(0x336699);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "JPG");
+  return bytes;
+}
+
+// A small JPEG whose header says it is `width` x `height`: its frame header
+// rewritten, as a damaged or crafted file might be.
+QByteArray JpegClaiming(int width, int height) {
+  QByteArray bytes = Jpeg(8, 8);
   for (qsizetype i = 0; i + 8 < bytes.size(); ++i) {
     const auto marker = static_cast<unsigned char>(bytes[i + 1]);
     if (static_cast<unsigned char>(bytes[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
@@ -60,12 +64,7 @@ class PictureFiles : public testing::Test {
 };
 
 TEST_F(PictureFiles, PicturesAreReadByTheRulesOfEveryFile) {
-  QImage good(40, 30, QImage::Format_RGB32);
-  good.fill(0x00FF00);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  good.save(&buffer, "JPG");
+  const QByteArray bytes = Jpeg(40, 30);
   Put(Dir() + "/images/good.jpg", bytes);
   Put(outside_.path() + "/else.jpg", bytes);
   ASSERT_EQ(::mkfifo(QFile::encodeName(Dir() + "/images/pipe.jpg").constData(), 0600), 0);
@@ -127,9 +126,7 @@ TEST(PictureFilesInTheGame, ABadTitlePictureIsRefusedAtOnce) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString game = dir.path();
-  for (const QString& rel : {"zellora", "images", "sounds", "resource", "levels", "zldata.new"})
-    zltest::CopyFromBuilt(rel, game);
-  QFile(game + "/zellora").setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+  zltest::CopyGameTo(game);
   const QString title = game + "/images/zltitle.jpg";
   struct Case {
     bool pipe;

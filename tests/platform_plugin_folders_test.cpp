@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 
 #include "tests/platform_game_run.h"
-#include "tests/test_support.h"
 
 namespace {
 
@@ -30,9 +29,7 @@ TEST(PluginFolders, NothingInTheProgramFolderChangesWhichPluginsLoad) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString game = dir.path();
-  for (const QString& rel : {"zellora", "images", "sounds", "resource", "levels", "zldata.new"})
-    zltest::CopyFromBuilt(rel, game);
-  QFile(game + "/zellora").setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+  zltest::CopyGameTo(game);
   const QString marks = game + "/marks";
 
   struct Case {
