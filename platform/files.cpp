@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cctype>
+#include <ctime>
 #include <optional>
 
 #include <errno.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,19 +77,45 @@ bool IsLinkAt(const QByteArray& native) {
 }
 
 // Why `path` cannot be read whole within `limit` bytes, or nothing with the
-// bytes in `out`. The size is checked before anything is read.
+// bytes in `out`. Only a regular file is read, never through a link, and never
+// a pipe or a device, which could keep the game waiting for ever; the size is
+// checked before anything is read.
 std::optional<std::string> ReadWhole(const std::string& path, size_t limit, QByteArray* out) {
   if (IsLinked(path)) return "is a link to another place, and the game reads no file through a link";
-  QString qpath = ToQtPath(path);
-  QFile file(qpath);
-  if (!QFileInfo(qpath).isFile() || !file.open(QIODevice::ReadOnly)) return "is missing or cannot be read";
+  const std::string missing = "is missing or cannot be read";
+  const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return missing;
   const auto tooLarge = "is damaged: it is larger than any such file of the game (" +
                         std::to_string(limit) + " bytes)";
-  if (static_cast<uint64_t>(file.size()) > limit) return tooLarge;
-  *out = file.read(static_cast<qint64>(limit) + 1);
-  if (file.error() != QFileDevice::NoError) return "is missing or cannot be read";
-  if (static_cast<size_t>(out->size()) > limit) return tooLarge;
-  return std::nullopt;
+  std::optional<std::string> problem;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    problem = missing;
+  } else if (static_cast<uint64_t>(st.st_size) > limit) {
+    problem = tooLarge;
+  } else {
+    // The file may still grow while it is read: no more than the bound is read.
+    out->resize(static_cast<qsizetype>(st.st_size) + 1);
+    qsizetype got = 0;
+    while (true) {
+      if (got == out->size()) {
+        if (static_cast<size_t>(got) > limit) break;
+        out->resize(std::min<qsizetype>(got * 2 + 4096, static_cast<qsizetype>(limit) + 1));
+      }
+      const ssize_t n = ::read(fd, out->data() + got, static_cast<size_t>(out->size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        problem = missing;
+        break;
+      }
+      if (n == 0) break;
+      got += n;
+    }
+    out->resize(got);
+    if (!problem && static_cast<size_t>(got) > limit) problem = tooLarge;
+  }
+  ::close(fd);
+  return problem;
 }
 
 QByteArray ReadWholeOrStop(const std::string& path, size_t limit) {
@@ -107,23 +136,63 @@ bool WriteFully(int fd, const char* data, qsizetype size) {
   return true;
 }
 
+// Opens the folder that holds `path` without following a link on the way
+// down from the program folder, or gives -1. What is then done in it is done
+// relative to the open folder, so swapping a folder for a link meanwhile
+// cannot send anything elsewhere. `name` takes the last component.
+int OpenFolderOf(const std::string& path, QByteArray* name) {
+  QByteArray native = NativePath(path);
+  const qsizetype slash = native.lastIndexOf('/');
+  *name = native.mid(slash + 1);
+  if (slash < 0) return ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  QByteArray dir = native.left(slash);
+  const QByteArray root = QFile::encodeName(CurrentFolder().exact);
+  const bool below = dir == root || dir.startsWith(root + '/');
+  int fd = ::open(below ? root.constData() : (dir.isEmpty() ? "/" : dir.constData()),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (!below || fd < 0) return fd;
+  for (const QByteArray& part : dir.mid(root.size()).split('/')) {
+    if (part.isEmpty() || part == ".") continue;
+    const int next = ::openat(fd, part.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(fd);
+    if (next < 0) return -1;
+    fd = next;
+  }
+  return fd;
+}
+
+// A new hidden temporary file ".name.XXXXXX" in the open folder `dir`.
+int MakeTempFile(int dir, const QByteArray& name, QByteArray* temp) {
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static uint64_t state = static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
+                          static_cast<uint64_t>(time(nullptr));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *temp = '.' + name + '.';
+    for (int i = 0; i < 6; ++i) {
+      state = state * 6364136223846793005ull + 1442695040888963407ull;
+      *temp += kLetters[(state >> 33) % 62];
+    }
+    const int fd = ::openat(dir, temp->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 // Writes through a hidden temporary file in the same folder. It replaces the
 // target only once every byte of it is on the disk, so a full disk, a kill or
 // any other failure on the way leaves the old file as it was. A target that is
-// a link, or lies in a linked folder, is never written.
+// a link, or lies in a linked folder, is never written: the folder is opened
+// without following links and the file made, written and renamed in it.
 bool WriteAtomically(const std::string& path, const QByteArray& bytes) {
-  if (IsLinked(path)) return false;
-  const QByteArray target = NativePath(path);
-  const qsizetype slash = target.lastIndexOf('/');
-  const QByteArray dir = slash >= 0 ? target.left(slash) : QByteArray(".");
-  std::string temp = (dir + "/." + target.mid(slash + 1) + ".XXXXXX").toStdString();
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-
+  QByteArray name;
+  const int dir = OpenFolderOf(path, &name);
+  if (dir < 0) return false;
   // The file keeps its permissions; a new one gets the usual ones.
   struct stat st;
   mode_t mode;
-  if (stat(target.constData(), &st) == 0) {
+  bool ok = true;
+  if (fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    ok = !S_ISLNK(st.st_mode);
     mode = st.st_mode & 07777;
   } else {
     // The process's mask, read once (reading it means setting it).
@@ -134,25 +203,26 @@ bool WriteAtomically(const std::string& path, const QByteArray& bytes) {
     }();
     mode = 0666 & ~mask;
   }
-  bool ok = fchmod(fd, mode) == 0;
+  QByteArray temp;
+  const int fd = ok ? MakeTempFile(dir, name, &temp) : -1;
+  if (fd < 0) {
+    ::close(dir);
+    return false;
+  }
+  ok = fchmod(fd, mode) == 0;
   if (g_write_failure) {
     WriteFully(fd, bytes.constData(), bytes.size() / 2);
     ok = false;
   }
   ok = ok && WriteFully(fd, bytes.constData(), bytes.size()) && fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.constData()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
+  // A link put in the target's place meanwhile is itself replaced.
+  ok = ok && ::renameat(dir, temp.constData(), dir, name.constData()) == 0;
+  if (!ok) ::unlinkat(dir, temp.constData(), 0);
   // The new entry of the folder reaches the disk too.
-  const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+  else fsync(dir);
+  ::close(dir);
+  return ok;
 }
 
 QByteArray TextBytes(const std::vector<std::string>& lines) {
@@ -291,6 +361,10 @@ std::optional<std::string> ReadProblem(const std::string& path, size_t limit) {
   return ReadWhole(path, limit, &bytes);
 }
 
+std::optional<std::string> ReadBytes(const std::string& path, size_t limit, QByteArray* out) {
+  return ReadWhole(path, limit, out);
+}
+
 std::vector<std::string> ReadAllLines(const std::string& path, size_t limit) {
   const QByteArray bytes = ReadWholeOrStop(path, limit);
 
@@ -341,6 +415,35 @@ std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limi
   QByteArray bytes;
   if (ReadWhole(path, limit, &bytes)) return std::nullopt;
   return bytes.toStdString();
+}
+
+bool IsTempFileName(std::string_view name) {
+  if (name.size() < 9 || name[0] != '.' || name[1] == '.' || name[name.size() - 7] != '.') return false;
+  for (const char c : name.substr(name.size() - 6))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+int RemoveStaleTempFiles(const std::string& dir) {
+  QByteArray unused;
+  const int fd = OpenFolderOf(dir + "/.", &unused);
+  if (fd < 0) return 0;
+  DIR* listing = fdopendir(fd);
+  if (!listing) {
+    ::close(fd);
+    return 0;
+  }
+  int removed = 0;
+  std::vector<std::string> stale;
+  while (const dirent* entry = readdir(listing)) {
+    struct stat st;
+    if (IsTempFileName(entry->d_name) &&
+        fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      stale.emplace_back(entry->d_name);
+  }
+  for (const std::string& name : stale) removed += ::unlinkat(fd, name.c_str(), 0) == 0;
+  closedir(listing);  // closes fd too
+  return removed;
 }
 
 void SetWriteFailureForTesting(bool fail) { g_write_failure = fail; }

@@ -5,6 +5,7 @@
 //
 // Paths are std::string in the game's Latin-1 text; the program folder part
 // keeps its exact spelling on disk whatever characters it holds.
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -62,6 +63,8 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 inline constexpr size_t kTextFileLimit = 1 << 20;
 // The largest sound or other byte file.
 inline constexpr size_t kByteFileLimit = 64 << 20;
+// The largest picture file; the game's own are a few hundred kilobytes.
+inline constexpr size_t kPictureFileLimit = 8 << 20;
 
 // All lines of a text file. Lines end in CR LF, a lone CR or a lone LF; a
 // last line without an ending counts; an empty file has no lines. A missing
@@ -72,6 +75,10 @@ std::vector<std::string> ReadAllLines(const std::string& path, size_t limit = kT
 // Why a file cannot be read, or nothing when it can: for readers that mend a
 // damaged file instead of stopping.
 std::optional<std::string> ReadProblem(const std::string& path, size_t limit = kTextFileLimit);
+
+// The whole file as bytes in `out`, by the rules above, or why it cannot be
+// read (as ReadProblem says it).
+std::optional<std::string> ReadBytes(const std::string& path, size_t limit, QByteArray* out);
 
 // Reads a text file line by line; reading past the last line is a fatal error
 // naming the file.
@@ -104,6 +111,15 @@ std::string ReadFileBytes(const std::string& path, size_t limit = kByteFileLimit
 
 // The whole file as bytes, or nothing when it cannot be read as above.
 std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limit = kByteFileLimit);
+
+// Whether `name` is one of the hidden temporary files a rewrite makes beside
+// its target (".times.dat.Ab12Cd"): one left behind by a write that was cut
+// short.
+bool IsTempFileName(std::string_view name);
+// Removes those temporary files from `dir` (regular files only, never a link
+// or a folder; a linked `dir` is left alone) and gives how many went. For the
+// start of the program, when no write of the game's own can be running.
+int RemoveStaleTempFiles(const std::string& dir);
 
 // For tests: while set, every rewrite (WriteAllLines, CopyFile) fails after
 // writing part of its temporary file.

@@ -45,7 +45,7 @@ void OnTerminationSignal(std::function<void()> quit) {
   action.sa_handler = HandleSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int sig : {SIGTERM, SIGINT}) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     // A signal the game was started with ignored (a script's background
     // job, for one) stays ignored.
     struct sigaction old {};

@@ -1,6 +1,7 @@
 #pragma once
-// The termination signals: SIGTERM (kill, a logout, a shutdown) and SIGINT
-// (Ctrl+C in a terminal). Either one runs `quit` as a game event, from
+// The termination signals: SIGTERM (kill, a logout, a shutdown), SIGINT
+// (Ctrl+C in a terminal) and SIGHUP (the terminal the game was started from
+// closing). Each one runs `quit` as a game event, from
 // whatever event loop is running at the time; `quit` is expected to end the
 // program the way the player's own "Quit" does.
 #include <functional>

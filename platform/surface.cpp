@@ -1,7 +1,8 @@
 #include "platform/surface.h"
 
-#include <QDateTime>
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -723,29 +724,38 @@ void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& picture
 }
 
 Surface LoadPicture(const std::string& path) {
-  // Decoded pictures are kept for the run, by path; a file that has changed
-  // or gone since is read again.
+  // Decoded pictures are kept for the run, by path; a file whose bytes have
+  // changed since is decoded again.
   struct Kept {
-    QDateTime modified;
-    qint64 size = 0;
+    QByteArray bytes;
     Surface picture;
   };
   static std::map<std::string, Kept> kept;
-  const QString file = ToQtPath(path);
-  const QFileInfo info(file);
-  if (info.exists()) {
-    const auto it = kept.find(path);
-    if (it != kept.end() && it->second.modified == info.lastModified() &&
-        it->second.size == info.size())
-      return it->second.picture;
-  }
-  QImage image;
-  if (!image.load(file)) {
+  QByteArray bytes;
+  if (const auto problem = ReadBytes(path, kPictureFileLimit, &bytes)) {
     kept.erase(path);
-    Fatal("Unable to load the picture " + path + ".");
+    Fatal("The file \"" + path + "\" " + *problem + ".");
   }
+  if (const auto it = kept.find(path); it != kept.end() && it->second.bytes == bytes)
+    return it->second.picture;
+  kept.erase(path);
+
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, QFileInfo(ToQtPath(path)).suffix().toLatin1());
+  // The size its header claims is checked before anything is decoded.
+  const QSize claimed = reader.size();
+  if (claimed.isValid() &&
+      static_cast<int64_t>(claimed.width()) * claimed.height() > kMostPicturePixels)
+    Fatal("The file \"" + path + "\" is damaged: it claims a picture of " +
+          std::to_string(claimed.width()) + " x " + std::to_string(claimed.height()) +
+          " pixels, more than the game can show (" + std::to_string(kMostPicturePixels) + ").");
+  // A picture whose header gives no size is held to the same bound.
+  reader.setAllocationLimit(static_cast<int>(kMostPicturePixels * 4 / (1 << 20)) + 1);
+  QImage image;
+  if (!reader.read(&image)) Fatal("Unable to load the picture " + path + ".");
   Surface picture(image);
-  kept[path] = Kept{info.lastModified(), info.size(), picture};
+  kept[path] = Kept{bytes, picture};
   return picture;
 }
 

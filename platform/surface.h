@@ -145,8 +145,15 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
 void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& picture,
                 const Surface& mask);
 
-// Loads a JPEG (or any picture Qt reads); a missing or broken file stops the
-// program with a message naming it.
+// The most pixels a picture may hold: a 4K screen's worth, far more than any
+// picture of the game (800 x 600 at most).
+inline constexpr int64_t kMostPicturePixels = 3840 * 2160;
+
+// Loads a JPEG (or any picture Qt reads). The file is read as every file of
+// the game is (a regular file, not through a link, at most kPictureFileLimit
+// bytes), and a picture whose header claims more than kMostPicturePixels is
+// refused as damaged before it is decoded. A missing, damaged or broken file
+// stops the program with a message naming it.
 Surface LoadPicture(const std::string& path);
 
 }  // namespace platform

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
 
 #include "platform/browser.h"
 #include "platform/fatal.h"
@@ -331,24 +332,71 @@ TEST_F(PlatformFiles, AFullDiskFailsTheRewriteAndKeepsTheOldFile) {
   EXPECT_EQ(EntriesOf("saved games"), QStringList{"tom.sav"}) << "a temporary file was left behind";
 }
 
-// A library dropped into a plugin folder beside the game is never loaded:
-// here one that claims a platform plugin's name, which the game is asked to
-// start on.
-TEST(PluginFolders, APluginBesideTheGameIsNotLoaded) {
-  QTemporaryDir copy;
-  ASSERT_TRUE(copy.isValid());
-  ASSERT_TRUE(QFile::copy(ZL_BUILT_PROGRAM_DIR "/zellora", copy.path() + "/zellora"));
-  QFile(copy.path() + "/zellora").setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
-  QDir().mkpath(copy.path() + "/platforms");
-  ASSERT_TRUE(QFile::copy(ZL_PLUGIN_PROBE, copy.path() + "/platforms/libzlprobe.so"));
-  const QString mark = copy.path() + "/loaded";
-  QProcess game;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "zlprobe");
-  env.insert("ZL_PROBE_MARK", mark);
-  game.setProcessEnvironment(env);
-  game.start(copy.path() + "/zellora", {});
-  ASSERT_TRUE(game.waitForFinished(30000));
-  EXPECT_FALSE(QFileInfo::exists(mark)) << "the plugin beside the game was loaded";
-  EXPECT_NE(game.exitCode(), 42);
+// Swapping the folder of a file for a link to another place, over and over
+// while the game writes into it: no write, and no temporary file, ever lands
+// in the other place.
+TEST_F(PlatformFiles, AFolderSwappedForALinkMidWriteSendsNothingOutside) {
+  QTemporaryDir outside;
+  ASSERT_TRUE(outside.isValid());
+  QDir().mkpath(temp_.path() + "/saved games");
+  const QByteArray real = QFile::encodeName(temp_.path() + "/saved games");
+  const QByteArray aside = QFile::encodeName(temp_.path() + "/aside");
+  const QByteArray link = QFile::encodeName(temp_.path() + "/link");
+  ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), link.constData()), 0);
+  std::atomic<bool> stop{false};
+  std::thread swapper([&] {
+    while (!stop) {
+      ::rename(real.constData(), aside.constData());
+      ::rename(link.constData(), real.constData());
+      ::rename(real.constData(), link.constData());
+      ::rename(aside.constData(), real.constData());
+    }
+  });
+  const auto outsideEntries = [&] {
+    return QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  };
+  const std::string path = root_ + "/saved games/tom.sav";
+  int written = 0;
+  for (int i = 0; i < 400 && outsideEntries().isEmpty(); ++i) {
+    try {
+      WriteAllLines(path, {"secret", std::to_string(i)});
+      ++written;
+    } catch (const FatalError&) {
+    }
+  }
+  stop = true;
+  swapper.join();
+  EXPECT_EQ(outsideEntries(), QStringList{});
+  EXPECT_GT(written, 0);
+}
+
+TEST_F(PlatformFiles, StaleTemporaryFilesAreRecognisedAndRemoved) {
+  QTemporaryDir outside;
+  Put(".times.dat.Ab12Cd", "cut short");
+  Put(".tom.sav.x9Y8z7", "cut short");
+  for (const char* keep : {".hidden", "times.dat.Ab12Cd", ".times.dat.Ab12C", ".times.dat.Ab12C_",
+                           "..dat.Ab12Cd", ".Ab12Cd", "tom.sav"})
+    Put(keep, "kept");
+  Put(QString::fromUtf8(".notes.txt.Ab12Cd/inside"), "kept");  // a folder of that name
+  Put("outside.txt", "");
+  QFile::link(outside.path(), temp_.path() + "/.tom.sav.Lk12Lk");
+  Put("saved games/.ann.sav.Q1w2E3", "cut short");
+
+  EXPECT_EQ(RemoveStaleTempFiles(root_), 2);
+  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\")), 1);
+  QStringList left = EntriesOf(".");
+  left.sort();
+  EXPECT_EQ(left, (QStringList{"..dat.Ab12Cd", ".Ab12Cd", ".hidden", ".notes.txt.Ab12Cd",
+                               ".times.dat.Ab12C", ".times.dat.Ab12C_", ".tom.sav.Lk12Lk",
+                               "outside.txt", "saved games", "times.dat.Ab12Cd", "tom.sav"}));
+  EXPECT_EQ(EntriesOf("saved games"), QStringList{});
+
+  // A linked folder is left alone.
+  QFile stale(outside.path() + "/.x.sav.Ab12Cd");
+  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  stale.close();
+  QDir(temp_.path() + "/saved games").removeRecursively();
+  QFile::link(outside.path(), temp_.path() + "/saved games");
+  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\")), 0);
+  EXPECT_TRUE(QFile::exists(outside.path() + "/.x.sav.Ab12Cd"));
 }

@@ -11,6 +11,7 @@
 #include "shell/load_form.h"
 #include "shell/title.h"
 #include "test_support.h"
+#include "tests/platform_game_run.h"
 
 namespace {
 
@@ -74,11 +75,12 @@ TEST_F(ProgramEndTest, TheAudioDeviceLeavesTheSignalsToTheProgram) {
 }
 
 // The built game, started on its own program folder, ends at once and
-// cleanly on SIGTERM and on SIGINT (Ctrl+C in a terminal).
+// cleanly on SIGTERM, on SIGINT (Ctrl+C in a terminal) and on SIGHUP (its
+// terminal closing).
 TEST_F(ProgramEndTest, ATerminationSignalEndsTheGameAsQuitDoes) {
   zltest::CopyFromBuilt("zellora", Dir());
   ASSERT_TRUE(QFileInfo(Dir() + "/zellora").isExecutable());
-  for (int sig : {SIGTERM, SIGINT}) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(sig);
     QFile::remove(Dir() + "/zldata.dat");
     zltest::CopyFromBuilt("zldata.new", Dir());
@@ -106,6 +108,24 @@ TEST_F(ProgramEndTest, ATerminationSignalEndsTheGameAsQuitDoes) {
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
   }
+}
+
+// Writes the game cut short (a kill, a crash) left their hidden temporary
+// files beside their targets; the next start removes them, and nothing else.
+TEST_F(ProgramEndTest, TheStartRemovesTheTemporaryFilesOfWritesCutShort) {
+  zltest::CopyFromBuilt("zellora", Dir());
+  const QStringList stale = {".times.dat.Ab12Cd", ".zldata.dat.x9Y8z7", "saved games/.tom.sav.Q1w2E3",
+                             "saved games/.dir.txt.Zz00Zz"};
+  const QStringList kept = {".hidden", "times.dat.Ab12Cd", "saved games/.tom.sav.Ab12C",
+                            "levels/.A-1.lev.Ab12Cd", "images/.zltitle.jpg.Ab12Cd"};
+  for (const QString& rel : stale + kept) {
+    QFile file(Dir() + "/" + rel);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << rel.toStdString();
+  }
+  const zltest::GameStart start = zltest::StartGame(Dir());
+  EXPECT_TRUE(start.painted) << start.errors;
+  for (const QString& rel : stale) EXPECT_FALSE(QFile::exists(Dir() + "/" + rel)) << rel.toStdString();
+  for (const QString& rel : kept) EXPECT_TRUE(QFile::exists(Dir() + "/" + rel)) << rel.toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// Reading pictures: the same rules as every other file of the game, and a
+// picture whose header claims more pixels than the game can show is refused
+// as damaged before it is decoded.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include "platform/fatal.h"
+#include "platform/files.h"
+#include "platform/surface.h"
+#include "tests/platform_game_run.h"
+
+namespace {
+
+QByteArray Jpeg(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(0x336699);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return bytes;
+}
+
+// A small JPEG whose header says it is `width` x `height`: its frame header
+// rewritten, as a damaged or crafted file might be.
+QByteArray JpegClaiming(int width, int height) {
+  QByteArray bytes = Jpeg(8, 8);
+  for (qsizetype i = 0; i + 8 < bytes.size(); ++i) {
+    const auto marker = static_cast<unsigned char>(bytes[i + 1]);
+    if (static_cast<unsigned char>(bytes[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+      bytes[i + 5] = static_cast<char>(height >> 8);
+      bytes[i + 6] = static_cast<char>(height & 0xFF);
+      bytes[i + 7] = static_cast<char>(width >> 8);
+      bytes[i + 8] = static_cast<char>(width & 0xFF);
+      break;
+    }
+  }
+  return bytes;
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+class PictureFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    platform::SetProgramFolder(dir_.path().toStdString());
+  }
+  void TearDown() override { platform::SetProgramFolder(""); }
+  QString Dir() const { return dir_.path(); }
+  QTemporaryDir dir_;
+  QTemporaryDir outside_;
+};
+
+TEST_F(PictureFiles, PicturesAreReadByTheRulesOfEveryFile) {
+  const QByteArray bytes = Jpeg(40, 30);
+  Put(Dir() + "/images/good.jpg", bytes);
+  Put(outside_.path() + "/else.jpg", bytes);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Dir() + "/images/pipe.jpg").constData(), 0600), 0);
+  QFile::link(outside_.path() + "/else.jpg", Dir() + "/images/linked.jpg");
+  QFile::link(outside_.path(), Dir() + "/linked");
+  QDir().mkpath(Dir() + "/images/folder.jpg");
+  Put(Dir() + "/images/huge.jpg", bytes + QByteArray(platform::kPictureFileLimit, '\0'));
+  Put(Dir() + "/images/claims.jpg", JpegClaiming(4000, 4000));
+  Put(Dir() + "/images/wide.jpg", JpegClaiming(60000, 200));
+
+  const platform::Surface picture = platform::LoadPicture(platform::AppPath("\\images\\good.jpg"));
+  EXPECT_EQ(picture.Width(), 40);
+  EXPECT_EQ(picture.Height(), 30);
+
+  struct Case {
+    std::string rel, says;
+  };
+  const Case cases[] = {
+      {"\\images\\pipe.jpg", "is missing or cannot be read"},
+      {"\\images\\linked.jpg", "is a link"},
+      {"\\linked\\else.jpg", "is a link"},
+      {"\\images\\folder.jpg", "is missing or cannot be read"},
+      {"\\images\\missing.jpg", "is missing or cannot be read"},
+      {"\\images\\huge.jpg", "is damaged: it is larger than any such file"},
+      {"\\images\\claims.jpg", "is damaged: it claims a picture of 4000 x 4000 pixels"},
+      {"\\images\\wide.jpg", "is damaged: it claims a picture of 60000 x 200 pixels"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = platform::AppPath(c.rel);
+    try {
+      platform::LoadPicture(path);
+      ADD_FAILURE() << "loaded " << c.rel;
+    } catch (const platform::FatalError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
+      EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    }
+  }
+}
+
+// A kept picture is not handed out again once its file has changed.
+TEST_F(PictureFiles, AChangedFileIsDecodedAgain) {
+  QDir().mkpath(Dir() + "/images");
+  const std::string path = platform::AppPath("\\images\\p.jpg");
+  for (int width : {20, 24}) {
+    QImage image(width, 10, QImage::Format_RGB32);
+    image.fill(0);
+    ASSERT_TRUE(image.save(QString::fromStdString(path), "JPG"));
+    EXPECT_EQ(platform::LoadPicture(path).Width(), width);
+  }
+  Put(QString::fromStdString(path), JpegClaiming(5000, 5000));
+  EXPECT_THROW(platform::LoadPicture(path), platform::FatalError);
+}
+
+// The built game with its title picture replaced: a pipe does not keep it
+// from starting for ever, and a picture claiming 4000 x 4000 pixels is
+// refused with the damaged-file message instead of being decoded.
+TEST(PictureFilesInTheGame, ABadTitlePictureIsRefusedAtOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString game = dir.path();
+  zltest::CopyGameTo(game);
+  const QString title = game + "/images/zltitle.jpg";
+  struct Case {
+    bool pipe;
+    std::string says;
+  };
+  for (const Case& c : {Case{true, "is missing or cannot be read"},
+                        Case{false, "is damaged: it claims a picture of 4000 x 4000 pixels"}}) {
+    SCOPED_TRACE(c.says);
+    QFile::remove(title);
+    if (c.pipe) ASSERT_EQ(::mkfifo(QFile::encodeName(title).constData(), 0600), 0);
+    else Put(title, JpegClaiming(4000, 4000));
+    const zltest::GameStart start = zltest::StartGame(game, {}, 20000);
+    EXPECT_NE(start.errors.find("zltitle.jpg\" " + c.says), std::string::npos) << start.errors;
+  }
+}
+
+}  // namespace
