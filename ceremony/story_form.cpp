@@ -1,14 +1,13 @@
 #include "ceremony/story_form.h"
 
 #include "ceremony/end_animation.h"
-#include "choice/choose_tower.h"
 #include "core/audio.h"
 #include "core/shared_state.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/picturebox.h"
-#include "shell/title.h"
+#include "platform/screens.h"
 
 namespace ceremony {
 namespace {
@@ -119,10 +118,10 @@ void StoryForm::Command1_Click() {
     TheEndAnimation().Show();
   } else if (core::NewGameStarted) {
     core::StopMusic();
-    choice::TheChooseTower().Show();
+    platform::Screen(platform::screen::kChooseTower).Show();
   } else {
     core::StopMusic();
-    shell::TheTitle().Show();
+    platform::Screen(platform::screen::kTitle).Show();
     // The title has opened its own tune by now; let it play.
     keepTune_ = true;
   }

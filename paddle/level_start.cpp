@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <string>
 
-#include "choice/choose_level.h"
 #include "core/shared_state.h"
 #include "paddle/breakout_form.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/msgbox.h"
-#include "shell/title.h"
+#include "platform/screens.h"
 
 namespace paddle {
 
@@ -168,7 +167,7 @@ void BreakoutForm::Form_Load() {
 }
 
 void BreakoutForm::StartLevel() {
-  choice::TheChooseLevel2().Unload();
+  platform::Screen(platform::screen::kChooseLevel2).Unload();
   WinTimer->SetEnabled(false);
   MotionTimer->SetEnabled(false);
   MainTimer->SetEnabled(false);
@@ -321,7 +320,7 @@ void BreakoutForm::Label3_Click() {
   // While the box was open the attempt went on; if it has ended meanwhile,
   // its own hand-over (the level grid, or the cleared banner) stands.
   if (!IsLoaded() || AttemptOver) return;
-  platform::ShowScreen(shell::TheTitle(), *this);
+  platform::ShowScreen(platform::Screen(platform::screen::kTitle), *this);
 }
 
 void BreakoutForm::GameTimer_Timer() { ++LevelSeconds; }

@@ -9,6 +9,7 @@
 #include "platform/font.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
+#include "platform/pointers.h"
 #include "shell/icons.h"
 
 namespace shell {
@@ -49,7 +50,7 @@ void AboutForm::Form_Load() {
   AutoLabel(Client(), 1440, 270, "Zellora", 0x00FFFF, 36);
   AutoLabel(Client(), 1275, 3360, "For other great educational products, visit:", platform::kWhite, 12);
   label2_ = AutoLabel(Client(), 1725, 3720, core::kHomePageAddress, platform::kWhite, 15.75, true);
-  label2_->setCursor(HandPointer());
+  label2_->setCursor(platform::HandPointer());
   label2_->onClick = [this] { Label2_Click(); };
   platform::MakeButton(Client(), TwipsToPixels(2685), TwipsToPixels(4320), TwipsToPixels(1455),
                        TwipsToPixels(375), "OK", [this] { Unload(); },
