@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "platform/call_logs.h"
 #include "platform/clock.h"
 #include "platform/fatal.h"
 #include "platform/form.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zellora::RegisterScreens();
   platform::UseVirtualClock();
+  platform::KeepCallLogsForTesting(true);
   platform::SetFatalThrows(true);
   platform::SetEndProgramRecordsForTesting(true);
   testing::InitGoogleTest(&argc, argv);
