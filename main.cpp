@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/first_paint.h"
 #include "platform/plugin_paths.h"
+#include "screens.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   platform::UseInstalledPluginsOnly();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zellora");
+  zellora::RegisterScreens();
   platform::StartTickDriver();
   platform::ReportFirstPaintWhenAsked();
   shell::StartProgram();

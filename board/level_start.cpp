@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "choice/choose_level.h"
 #include "core/codes.h"
 #include "core/shared_state.h"
 #include "platform/audio.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/screens.h"
 #include "play/game_form.h"
 
 namespace play {
@@ -49,7 +49,7 @@ void GameForm::StartLevel() {
   const int T = TileSize;
 
   // 1. The level grid stays behind the preview until the level starts.
-  choice::TheChooseLevel2().Unload();
+  platform::Screen(platform::screen::kChooseLevel2).Unload();
 
   // 2. The last attempt's timers stop (the level clock keeps counting).
   WinTimer->SetEnabled(false);

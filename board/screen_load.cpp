@@ -1,9 +1,8 @@
 // The puzzle screen's load: the window, its side panel, menus and timers, the
 // tower background and the gold frame, the board's size and place, and the
 // speed and sound read from the settings file.
-#include <QPalette>
-
 #include "board/layout.h"
+#include "board/side_panel.h"
 #include "board/speed_setting.h"
 #include "core/shared_state.h"
 #include "platform/basic.h"
@@ -11,23 +10,6 @@
 #include "play/game_form.h"
 
 namespace play {
-
-namespace {
-
-constexpr const char* kTitleFace = "Times New Roman";
-
-platform::LabelStyle PanelStyle(double points, platform::Color fore,
-                                std::optional<platform::Color> back) {
-  platform::LabelStyle style;
-  style.font = platform::FontSpec{kTitleFace, points, true};
-  style.fore = fore;
-  style.back = back;
-  style.align = Qt::AlignHCenter | Qt::AlignTop;
-  style.wordWrap = true;
-  return style;
-}
-
-}  // namespace
 
 GameForm::GameForm() : Form("GameForm", platform::WindowStyle::FullScreen) {}
 
@@ -55,32 +37,22 @@ void GameForm::Form_Load() {
   const int H = ScaleHeight();
 
   // The form's own image: the tower background and the gold frame stay on it.
-  FormPicture = new platform::PictureBox(Client(), 0, 0, W, H);
-  FormPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
-  FormPicture->lower();
+  FormPicture = board::MakeFormPicture(Client(), W, H);
 
-  // The side panel, flush right over the whole height.
-  Frame1 = new QWidget(Client());
-  Frame1->setGeometry(W - board::kPanelWidth, 0, board::kPanelWidth, H);
-  Frame1->setAutoFillBackground(true);
-  QPalette pal = Frame1->palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  Frame1->setPalette(pal);
-  // A click on the panel is a click on a control, never on the window.
-  Frame1->setAttribute(Qt::WA_NoMousePropagation);
-  Label1 = platform::MakeLabel(Frame1, 8, 16, 113, 81, "", PanelStyle(9.75, platform::kBlack, 0xFFFF));
+  // The side panel, flush right over the whole height; on bubble levels it
+  // counts the bubbles still to pop.
+  const board::SidePanel panel =
+      board::MakeSidePanel(Client(), W, H, [this] { Label2_Click(); }, [this] { Label3_Click(); });
+  Frame1 = panel.frame;
+  Label1 = panel.title;
+  Label2 = panel.restart;
+  Label3 = panel.quit;
   Label4 = platform::MakeLabel(Frame1, 8, 144, 113, 49, "Bubbles Left to Pop:",
-                               PanelStyle(14.25, 0xFFFF, std::nullopt));
+                               board::PanelStyle(14.25, 0xFFFF, std::nullopt));
   Label4->hide();
-  Label5 = platform::MakeLabel(Frame1, 8, 192, 113, 85, "", PanelStyle(48, 0x80FF80, std::nullopt));
+  Label5 = platform::MakeLabel(Frame1, 8, 192, 113, 85, "",
+                               board::PanelStyle(48, 0x80FF80, std::nullopt));
   Label5->hide();
-  Label2 = platform::MakeLabel(Frame1, 8, 456, 113, 33, "Restart",
-                               PanelStyle(20.25, platform::kBlack, 0x8080FF));
-  Label2->onClick = [this] { Label2_Click(); };
-  Label3 = platform::MakeLabel(Frame1, 8, 504, 113, 33, "Quit",
-                               PanelStyle(20.25, platform::kBlack, 0xFFC0C0));
-  Label3->onClick = [this] { Label3_Click(); };
-  Frame1->show();
 
   Command1 = platform::MakeButton(Client(), 0, 0, 113, 33, "Continue--->", [this] { Command1_Click(); });
   Command1->hide();

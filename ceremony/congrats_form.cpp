@@ -1,13 +1,13 @@
 #include "ceremony/congrats_form.h"
 
 #include "ceremony/story_form.h"
-#include "choice/choose_tower.h"
 #include "core/shared_state.h"
 #include "platform/basic.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/msgbox.h"
+#include "platform/screens.h"
 
 namespace ceremony {
 
@@ -178,7 +178,7 @@ void CongratsForm::Command1_Click() {
     const std::string next = NextTower(old);
     if (!next.empty()) core::TowerName = next;  // a bonus tower keeps its name
     platform::MsgBox(ConqueredMessage(old, next));
-    choice::TheChooseTower().Show();
+    platform::Screen(platform::screen::kChooseTower).Show();
   }
   Unload();
 }

@@ -9,7 +9,7 @@
 #include "core/settings.h"
 #include "platform/font.h"
 #include "platform/msgbox.h"
-#include "shell/title.h"
+#include "platform/screens.h"
 
 namespace ceremony {
 
@@ -104,7 +104,7 @@ void EndAnimation::Command1_Click() {
       "beat your record times on each level! You have also unlocked some surprise BONUS GAMES, "
       "including Topsy-Turvy, a tower of remixed levels! Enjoy!");
   core::StopMusic();
-  shell::TheTitle().Show();
+  platform::Screen(platform::screen::kTitle).Show();
   keepTune_ = true;  // the title has opened its own tune by now; let it play
   Unload();
 }

@@ -1,14 +1,13 @@
 #include "ceremony/story_form.h"
 
 #include "ceremony/end_animation.h"
-#include "choice/choose_tower.h"
 #include "core/audio.h"
 #include "core/shared_state.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/picturebox.h"
-#include "shell/title.h"
+#include "platform/screens.h"
 
 namespace ceremony {
 namespace {
@@ -29,7 +28,7 @@ constexpr const char* kEndPictures[] = {"\\images\\endstory1.jpg", "\\images\\wa
 constexpr char kStoryTune[] = "\\sounds\\endmusic.mid";
 constexpr int kPictureSlotTwips = 3975;
 
-int Px(int twips) { return twips / 15; }
+using platform::TwipsToPixels;
 
 }  // namespace
 
@@ -50,13 +49,15 @@ void StoryForm::Form_Load() {
   text.fore = platform::kWhite;
   text.align = Qt::AlignLeft | Qt::AlignTop;
   text.wordWrap = true;
-  label1_ = platform::MakeLabel(Client(), Px(240), Px(480), Px(w - 480), Px(2775), "", text);
+  label1_ = platform::MakeLabel(Client(), TwipsToPixels(240), TwipsToPixels(480),
+                                TwipsToPixels(w - 480), TwipsToPixels(2775), "", text);
 
-  platform::MakeButton(Client(), Px(w - 4590), Px(h - 1230), Px(2295), Px(615), "Continue>",
+  platform::MakeButton(Client(), TwipsToPixels(w - 4590), TwipsToPixels(h - 1230), TwipsToPixels(2295),
+                       TwipsToPixels(615), "Continue>",
                        [this] { Command1_Click(); }, platform::FontSpec{"Times New Roman", 14.25, true});
 
-  imageLeft_ = Px((w - kPictureSlotTwips) / 2);
-  imageTop_ = Px(3255);
+  imageLeft_ = TwipsToPixels((w - kPictureSlotTwips) / 2);
+  imageTop_ = TwipsToPixels(3255);
   image1_ = new platform::PictureBox(Client(), imageLeft_, imageTop_, 1, 1);
   image1_->hide();
   pictureShown_.clear();
@@ -119,10 +120,10 @@ void StoryForm::Command1_Click() {
     TheEndAnimation().Show();
   } else if (core::NewGameStarted) {
     core::StopMusic();
-    choice::TheChooseTower().Show();
+    platform::Screen(platform::screen::kChooseTower).Show();
   } else {
     core::StopMusic();
-    shell::TheTitle().Show();
+    platform::Screen(platform::screen::kTitle).Show();
     // The title has opened its own tune by now; let it play.
     keepTune_ = true;
   }

@@ -4,7 +4,6 @@
 
 #include "choice/choose_tower.h"
 #include "choice/icons.h"
-#include "shell/icons.h"
 #include "choice/level_stats.h"
 #include "core/audio.h"
 #include "core/best_times.h"
@@ -16,7 +15,8 @@
 #include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/msgbox.h"
-#include "shell/title.h"
+#include "platform/pointers.h"
+#include "platform/screens.h"
 
 namespace choice {
 
@@ -95,7 +95,7 @@ void ChooseLevel2::LayOut() {
 
   const double bw = (sw - 0.02 * sw) / 5, bh = (sh - 1.3 * 0.1 * sh) / 5;
   PicUfo[2] = platform::LoadPicture(platform::AppPath("\\images\\levelbutton1.jpg"));
-  const QCursor pointer = shell::HandPointer();
+  const QCursor pointer = platform::HandPointer();
   const int nameHeight = 2 * platform::TextHeight(kNameFont);
   for (int i = 0; i < kGridButtons; ++i) {
     const int c = i % 5, r = i / 5;
@@ -274,7 +274,7 @@ void ChooseLevel2::GoBackToTowers() { platform::ShowScreen(TheChooseTower(), *th
 void ChooseLevel2::Form_QueryUnload(bool& cancel, int unloadMode) {
   if (unloadMode != platform::vbFormControlMenu) return;
   cancel = true;
-  platform::ShowScreen(shell::TheTitle(), *this);
+  platform::ShowScreen(platform::Screen(platform::screen::kTitle), *this);
 }
 
 }  // namespace choice

@@ -2,7 +2,6 @@
 
 #include "choice/choose_level.h"
 #include "choice/icons.h"
-#include "shell/icons.h"
 #include "core/audio.h"
 #include "core/shared_state.h"
 #include "core/towers.h"
@@ -11,7 +10,8 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/keys.h"
-#include "shell/title.h"
+#include "platform/pointers.h"
+#include "platform/screens.h"
 
 namespace choice {
 
@@ -99,7 +99,7 @@ void ChooseTower::Form_Load() {
   double top = 0.8 * h;
   for (int i = 0; i < 6; ++i) {
     TButton[i] = new platform::PictureBox(Backdrop, (w - bw) / 2, Round(top), bw, bh);
-    TButton[i]->setCursor(shell::WandPointer());
+    TButton[i]->setCursor(platform::WandPointer());
     TButton[i]->onClick = [this, i] { TButton_Click(i); };
     TButton[i]->onMouseMove = [this, i](int, int, int, int) { TButton_MouseMove(i); };
     // Each painting puts back only what was drawn on the face since the last.
@@ -250,6 +250,8 @@ void ChooseTower::Form_QueryUnload(bool& cancel, int unloadMode) {
   GoBack();
 }
 
-void ChooseTower::GoBack() { platform::ShowScreen(shell::TheTitle(), *this); }
+void ChooseTower::GoBack() {
+  platform::ShowScreen(platform::Screen(platform::screen::kTitle), *this);
+}
 
 }  // namespace choice

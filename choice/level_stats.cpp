@@ -7,11 +7,10 @@
 #include "core/audio.h"
 #include "core/shared_state.h"
 #include "core/towers.h"
-#include "paddle/breakout_form.h"
 #include "platform/audio.h"
 #include "platform/basic.h"
 #include "platform/files.h"
-#include "play/game_form.h"
+#include "platform/screens.h"
 
 namespace choice {
 
@@ -118,8 +117,8 @@ void LevelStats::Label1_Click() {
 
   // Paddle levels ("BB") are played on the paddle screen.
   platform::Form& screen = core::IsPaddleLevel(core::LevelName)
-                               ? static_cast<platform::Form&>(paddle::TheBreakoutForm())
-                               : play::TheGameForm();
+                               ? platform::Screen(platform::screen::kBreakoutForm)
+                               : platform::Screen(platform::screen::kGameForm);
   if (screen.IsLoaded()) screen.Unload();
   core::LevelDone = false;
   screen.Show();

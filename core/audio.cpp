@@ -15,9 +15,12 @@ void PlaySoundEffect(const std::string& sound) {
 }
 
 void PlayMusic(const std::string& tune) {
-  platform::MciSendString("OPEN \"" + platform::AppPath(tune) + "\" TYPE SEQUENCER ALIAS BGM");
+  const bool opened =
+      platform::MciSendString("OPEN \"" + platform::AppPath(tune) + "\" TYPE SEQUENCER ALIAS BGM") == 0;
   platform::MciSendString("PLAY BGM from 0");
-  MusicPlaying = true;
+  // A tune that did not open leaves nothing to close. (One already open
+  // refuses the second OPEN and keeps playing: MusicPlaying stays set.)
+  if (opened) MusicPlaying = true;
 }
 
 void StopMusic() {

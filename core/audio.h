@@ -9,7 +9,7 @@ namespace core {
 void PlaySoundEffect(const std::string& sound);
 
 // Opens the tune ("\sounds\music_1.mid") as the sequencer "BGM" and plays it
-// once from the start; sets MusicPlaying.
+// once from the start; sets MusicPlaying when the tune opened.
 void PlayMusic(const std::string& tune);
 
 // Closes the tune when one is open, and clears MusicPlaying.

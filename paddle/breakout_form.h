@@ -36,7 +36,6 @@ struct CellFlags {
 
 // The empty squares of the hidden buffers: the system window colour.
 inline constexpr platform::Color kWindowColour = 0xFFFFFF;
-inline constexpr int kPanelWidth = 129;
 
 // Effect pools, slots counted from 1.
 inline constexpr int kCrumbleSlots = 150, kCrumblePieces = 50;

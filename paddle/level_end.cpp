@@ -2,14 +2,13 @@
 // the level grid comes back. The open exit: the hero vanishes into it, the
 // frame freezes, the cleared banner shows, the level is recorded and
 // "Continue--->" leads on to the tower ceremony or the level grid.
-#include "ceremony/congrats_form.h"
-#include "choice/choose_level.h"
 #include "core/audio.h"
 #include "core/shared_state.h"
 #include "paddle/breakout_form.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/screens.h"
 #include "platform/surface.h"
 #include "play/records.h"
 
@@ -32,7 +31,7 @@ void BreakoutForm::ShowLose() {
   platform::MsgBox("You Lose");
   if (!IsLoaded()) return;
   ExitTimer->SetEnabled(true);
-  choice::TheChooseLevel2().Show();
+  platform::Screen(platform::screen::kChooseLevel2).Show();
 }
 
 void BreakoutForm::ExitTimer_Timer() { Unload(); }
@@ -80,9 +79,9 @@ void BreakoutForm::FinishLevel() {
 
 void BreakoutForm::Command1_Click() {
   if (core::TowerCompleted)
-    platform::ShowScreen(ceremony::TheCongratsForm(), *this);
+    platform::ShowScreen(platform::Screen(platform::screen::kCongratsForm), *this);
   else
-    platform::ShowScreen(choice::TheChooseLevel2(), *this);
+    platform::ShowScreen(platform::Screen(platform::screen::kChooseLevel2), *this);
 }
 
 }  // namespace paddle

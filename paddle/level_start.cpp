@@ -7,15 +7,14 @@
 #include <algorithm>
 #include <string>
 
-#include "choice/choose_level.h"
-#include "choice/level_stats.h"
+#include "board/side_panel.h"
 #include "core/shared_state.h"
 #include "paddle/breakout_form.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/msgbox.h"
-#include "shell/title.h"
+#include "platform/screens.h"
 
 namespace paddle {
 
@@ -23,22 +22,12 @@ namespace {
 
 int Nearest(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
 
-constexpr const char* kPanelFace = "Times New Roman";
+constexpr const char* kButtonFace = "Times New Roman";
 
 constexpr const char* kInstructions =
     "In this game, use the mouse to move the paddle at the bottom back and forth to bounce "
     "Pimkin up. Pimkin will need to first hit the button, then the exit to win the level. "
     "Press <OK> when you are ready to begin.";
-
-platform::LabelStyle PanelStyle(double points, platform::Color back) {
-  platform::LabelStyle style;
-  style.font = platform::FontSpec{kPanelFace, points, true};
-  style.fore = platform::kBlack;
-  style.back = back;
-  style.align = Qt::AlignHCenter | Qt::AlignTop;
-  style.wordWrap = true;
-  return style;
-}
 
 // How the level start draws an object: its picture and mask (none: ""),
 // and whether it is baked into the background.
@@ -112,29 +101,19 @@ void BreakoutForm::Form_Load() {
   Client()->setCursor(Qt::IBeamCursor);
 
   // The form's own image; the mouse reaches the form through it.
-  FormPicture = new platform::PictureBox(Client(), 0, 0, W, H);
-  FormPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
-  FormPicture->lower();
-  FormPicture->show();
+  FormPicture = board::MakeFormPicture(Client(), W, H);
 
-  // The side panel, flush right over the whole height.
-  Frame1 = new QWidget(Client());
-  Frame1->setGeometry(W - kPanelWidth, 0, kPanelWidth, H);
-  Frame1->setAutoFillBackground(true);
-  QPalette pal = Frame1->palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  Frame1->setPalette(pal);
-  Frame1->setCursor(Qt::ArrowCursor);
-  Label1 = platform::MakeLabel(Frame1, 8, 16, 113, 81, "", PanelStyle(9.75, 0xFFFF));
-  Label2 = platform::MakeLabel(Frame1, 8, 456, 113, 33, "Restart", PanelStyle(20.25, 0x8080FF));
-  Label2->onClick = [this] { Label2_Click(); };
-  Label3 = platform::MakeLabel(Frame1, 8, 504, 113, 33, "Quit", PanelStyle(20.25, 0xFFC0C0));
-  Label3->onClick = [this] { Label3_Click(); };
-  Frame1->show();
+  // The side panel, flush right over the whole height: the puzzle screen's.
+  const board::SidePanel panel =
+      board::MakeSidePanel(Client(), W, H, [this] { Label2_Click(); }, [this] { Label3_Click(); });
+  Frame1 = panel.frame;
+  Label1 = panel.title;
+  Label2 = panel.restart;
+  Label3 = panel.quit;
 
   Command1 = platform::MakeButton(Client(), 0, 0, 341, 61, "Continue--->",
                                   [this] { Command1_Click(); },
-                                  platform::FontSpec{kPanelFace, 36, true});
+                                  platform::FontSpec{kButtonFace, 36, true});
   Command1->hide();
   List1.Clear();
   List2.Clear();
@@ -172,8 +151,8 @@ void BreakoutForm::Form_Load() {
 void BreakoutForm::StartLevel() {
   // The level grid, and the preview whose "Play >>>" is starting this level:
   // the instructions box comes over this screen alone.
-  choice::TheChooseLevel2().Unload();
-  choice::TheLevelStats().Unload();
+  platform::Screen(platform::screen::kChooseLevel2).Unload();
+  platform::Screen(platform::screen::kLevelStats).Unload();
   WinTimer->SetEnabled(false);
   MotionTimer->SetEnabled(false);
   MainTimer->SetEnabled(false);
@@ -329,7 +308,7 @@ void BreakoutForm::Label3_Click() {
   // While the box was open the attempt went on; if it has ended meanwhile,
   // its own hand-over (the level grid, or the cleared banner) stands.
   if (!IsLoaded() || AttemptOver) return;
-  platform::ShowScreen(shell::TheTitle(), *this);
+  platform::ShowScreen(platform::Screen(platform::screen::kTitle), *this);
 }
 
 void BreakoutForm::GameTimer_Timer() { ++LevelSeconds; }

@@ -5,11 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cstdlib>
 #include <map>
 #include <optional>
 
 #include "platform/basic.h"
+#include "platform/call_logs.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -49,15 +49,6 @@ Audio& State() {
   return audio;
 }
 
-void CloseDevice() {
-  Audio& a = State();
-  if (a.device != Audio::Device::kReady) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  Mix_CloseAudio();
-  a.device = Audio::Device::kSilent;
-}
-
 bool DeviceReady() {
   Audio& a = State();
   if (a.device == Audio::Device::kUnopened) {
@@ -74,9 +65,9 @@ bool DeviceReady() {
     }
     Mix_Init(MIX_INIT_MID);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    // The device stays open for the whole run: the program always ends at
+    // once (platform::EndProgram, platform::Fatal), and the system closes it.
     a.device = Audio::Device::kReady;
-    // Stop the mixer before the rest of the program goes away.
-    std::atexit(CloseDevice);
   }
   return a.device == Audio::Device::kReady;
 }
@@ -208,7 +199,7 @@ void ResumeAudio() {
 }
 
 void PlayWave(const std::string& path) {
-  State().log.push_back("wave " + LoggedName(path));
+  if (CallLogsKept()) State().log.push_back("wave " + LoggedName(path));
   ResumeAudio();
   if (!DeviceReady()) return;
   Mix_Chunk* chunk = Chunk(path);
@@ -227,7 +218,7 @@ void PreloadWaves(const std::string& folder) {
 }
 
 int MciSendString(const std::string& command) {
-  State().log.push_back("mci " + command);
+  if (CallLogsKept()) State().log.push_back("mci " + command);
   std::optional<std::vector<Token>> tokens = Tokenize(command);
   if (!tokens || tokens->empty()) return kUnrecognizedCommand;
   const std::vector<Token>& t = *tokens;

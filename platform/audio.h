@@ -37,7 +37,7 @@ int MciSendString(const std::string& command);
 
 // For tests: what was asked of the sound, in order: "wave <file name>" (lower
 // case, no folder) for each PlayWave and "mci <command>" (as sent) for each
-// MciSendString.
+// MciSendString, kept only for tests (platform/call_logs.h).
 const std::vector<std::string>& AudioLog();
 void ClearAudioLog();
 // True while the background tune is playing (not yet while held).

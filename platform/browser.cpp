@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "platform/basic.h"
+#include "platform/call_logs.h"
 #include "platform/font.h"
 #include "platform/files.h"
 
@@ -44,7 +45,7 @@ int OpenDocument(const std::string& target) {
   QUrl url = AddressOf(target);
   if (!url.isValid()) return kOpenFailed;
   std::string address = url.toEncoded().toStdString();
-  Log().push_back(address);
+  if (CallLogsKept()) Log().push_back(address);
   bool opened = Opener() ? Opener()(address) : QDesktopServices::openUrl(url);
   return opened ? kOpenDone : kOpenFailed;
 }

@@ -18,7 +18,8 @@ int OpenDocument(const std::string& target);
 
 // For tests: `opener` gets each address (a file URL or the web address, as
 // encoded text) instead of the browser and says whether it opened; nullptr
-// restores the browser. BrowserLog lists the addresses handed over, in order.
+// restores the browser. BrowserLog lists the addresses handed over, in order
+// (for tests only: platform/call_logs.h).
 void SetBrowserForTesting(std::function<bool(const std::string&)> opener);
 const std::vector<std::string>& BrowserLog();
 void ClearBrowserLog();

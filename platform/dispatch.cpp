@@ -34,6 +34,4 @@ void DeferDestroy(std::function<void()> destroy) {
   }
 }
 
-int HandlerDepth() { return depth; }
-
 }  // namespace platform

@@ -18,7 +18,4 @@ class HandlerScope {
 // Runs `destroy` now when no handler is running, else after the outermost one.
 void DeferDestroy(std::function<void()> destroy);
 
-// How many handlers are on the stack right now.
-int HandlerDepth();
-
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/call_logs.h"
 #include "platform/clock.h"
 #include "platform/font.h"
 
@@ -21,7 +22,7 @@ std::vector<MsgBoxCall>& Log() {
 
 int MsgBox(const std::string& text, MsgButtons buttons, const std::string& title) {
   const MsgBoxCall call{text, title, buttons};
-  Log().push_back(call);
+  if (CallLogsKept()) Log().push_back(call);
   if (Responder()) return Responder()(call);
 
   QMessageBox box(QMessageBox::NoIcon, ToQt(title), ToQt(text), QMessageBox::NoButton,

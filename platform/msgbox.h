@@ -29,7 +29,8 @@ int MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
 void Beep();
 
 // For tests: a scripted responder answers every box instead of a window
-// (it may advance the virtual clock meanwhile), and every box shown is logged.
+// (it may advance the virtual clock meanwhile), and every box shown is logged
+// (for tests only: platform/call_logs.h).
 void SetMsgBoxResponder(std::function<int(const MsgBoxCall&)> responder);
 const std::vector<MsgBoxCall>& MsgBoxLog();
 void ClearMsgBoxLog();

@@ -17,7 +17,6 @@ class StringList {
   const std::string& List(int index) const;
   void SetList(int index, const std::string& item);
   const std::vector<std::string>& Items() const { return items_; }
-  bool Sorted() const { return sorted_; }
 
  private:
   bool sorted_;

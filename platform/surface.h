@@ -66,7 +66,6 @@ class Surface {
 
   // From now on the surface records where it is drawn on.
   void TrackDamage();
-  bool TracksDamage() const { return tracking_; }
   // Where it was drawn on since the last call, and starts afresh.
   Damage TakeDamage();
   // The same, kept for the next call.
@@ -75,7 +74,6 @@ class Surface {
 
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
-  bool IsNull() const { return image_.isNull(); }
   // A new size clears the picture to `fill`.
   void Resize(int width, int height, Color fill = kBlack);
   void Clear(Color fill);

@@ -20,7 +20,6 @@ class Timer {
   // Turning a timer on starts a fresh interval; turning it on again while it
   // is on changes nothing.
   void SetEnabled(bool enabled);
-  int Interval() const { return interval_; }
   // A new interval restarts the countdown. An interval of 0 never ticks.
   void SetInterval(int ms);
   void SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }

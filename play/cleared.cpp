@@ -3,12 +3,11 @@
 // key or a click ends it; the board is wiped away and the screen hands over.
 #include <algorithm>
 
-#include "ceremony/congrats_form.h"
-#include "choice/choose_level.h"
 #include "core/audio.h"
 #include "core/shared_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "platform/screens.h"
 #include "platform/surface.h"
 #include "play/game_form.h"
 #include "play/records.h"
@@ -144,9 +143,9 @@ void GameForm::FinishLevel() {
 
 void GameForm::Command1_Click() {
   if (core::TowerCompleted)
-    platform::ShowScreen(ceremony::TheCongratsForm(), *this);
+    platform::ShowScreen(platform::Screen(platform::screen::kCongratsForm), *this);
   else
-    platform::ShowScreen(choice::TheChooseLevel2(), *this);
+    platform::ShowScreen(platform::Screen(platform::screen::kChooseLevel2), *this);
 }
 
 }  // namespace play

@@ -1,10 +1,9 @@
 // Leaving the puzzle screen without clearing the level: "Quit" back to the
 // level grid, the close box back to the title. Nothing is recorded.
-#include "choice/choose_level.h"
 #include "core/audio.h"
 #include "platform/msgbox.h"
+#include "platform/screens.h"
 #include "play/game_form.h"
-#include "shell/title.h"
 
 namespace play {
 
@@ -13,14 +12,14 @@ void GameForm::Label3_Click() {
       platform::vbNo)
     return;
   core::StopMusic();
-  platform::ShowScreen(choice::TheChooseLevel2(), *this);
+  platform::ShowScreen(platform::Screen(platform::screen::kChooseLevel2), *this);
 }
 
 void GameForm::Form_QueryUnload(bool& cancel, int unloadMode) {
   if (unloadMode != platform::vbFormControlMenu) return;
   core::StopMusic();
   cancel = true;
-  platform::ShowScreen(shell::TheTitle(), *this);
+  platform::ShowScreen(platform::Screen(platform::screen::kTitle), *this);
 }
 
 void GameForm::Form_Unload() {

@@ -10,6 +10,7 @@
 #include "platform/font.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
+#include "platform/pointers.h"
 #include "shell/icons.h"
 
 namespace shell {
@@ -66,7 +67,7 @@ void AboutForm::Form_Load() {
   Plaque(image1, visit->geometry() | label2_->geometry());
   Plaque(image1, version->geometry());
   image1->Refresh();
-  label2_->setCursor(HandPointer());
+  label2_->setCursor(platform::HandPointer());
   label2_->onClick = [this] { Label2_Click(); };
   platform::MakeButton(Client(), TwipsToPixels(2685), TwipsToPixels(4320), TwipsToPixels(1455),
                        TwipsToPixels(375), "OK", [this] { Unload(); },

@@ -4,9 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "ceremony/choose_pimkin.h"
-#include "ceremony/story_form.h"
-#include "choice/choose_tower.h"
 #include "core/audio.h"
 #include "core/saved_game.h"
 #include "core/shared_state.h"
@@ -16,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
+#include "platform/screens.h"
 #include "shell/icons.h"
 #include "shell/password_text.h"
 #include "shell/title.h"
@@ -248,7 +246,7 @@ void LoadForm::Command2_Click() {
   core::PlaySoundEffect("magic");
   core::PlayerName = platform::TextOf(text1_);
   core::SaveFilePath = *path;
-  platform::ShowScreen(ceremony::TheStoryForm(), *this);
+  platform::ShowScreen(platform::Screen(platform::screen::kStoryForm), *this);
 }
 
 int LoadForm::ChosenRow() const {
@@ -323,8 +321,9 @@ void LoadForm::Command4_Click() {
   core::GameWon = false;
   core::PlaySoundEffect("magic");
   // A complete save, or every tower open, lets the player pick a hero first.
-  if (core::SaveGameComplete || core::UnlockAll) ceremony::ThefrmChoosePimkin().ShowModal(this);
-  platform::ShowScreen(choice::TheChooseTower(), *this);
+  if (core::SaveGameComplete || core::UnlockAll)
+    platform::Screen(platform::screen::kChoosePimkin).ShowModal(this);
+  platform::ShowScreen(platform::Screen(platform::screen::kChooseTower), *this);
 }
 
 void LoadForm::Cancel_Click() { platform::ShowScreen(TheTitle(), *this); }

@@ -32,8 +32,6 @@ class LoadForm : public platform::Form {
   QListWidget* SaveList() const { return list1_; }
   QPushButton* PlayButton() const { return command4_; }  // "Play!" of "Continue Saved Game"
   platform::Label* ProgressLabel() const { return label6_; }
-  QGroupBox* NewGameFrame() const { return newFrame_; }
-  QGroupBox* ContinueFrame() const { return continueFrame_; }
   int LevelTotal() const { return levelTotal_; }
 
   void Command2_Click();  // "Play!" of "New Game"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ceremony/story_form.h"
 #include "core/audio.h"
 #include "core/best_times.h"
 #include "core/saved_game.h"
@@ -19,6 +18,8 @@
 #include "platform/font.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
+#include "platform/pointers.h"
+#include "platform/screens.h"
 #include "shell/about_form.h"
 #include "shell/icons.h"
 #include "shell/load_form.h"
@@ -168,7 +169,7 @@ void Title::LayOutEntries() {
     const int w = platform::TextWidth(kEntryFont, menuCaptions_[i]);
     const int left = static_cast<int>(platform::RoundHalfEven((sw - w) / 2.0));
     auto* entry = new platform::PictureBox(Client(), left, entryTop_[i], w, kEntryHeight);
-    entry->setCursor(WandPointer());
+    entry->setCursor(platform::WandPointer());
     entry->onClick = [this, i] { btnButton_Click(i); };
     entry->onMouseMove = [this, i](int, int, int, int) { btnButton_MouseMove(i); };
     platform::BitBlt(entry->Picture(), 0, 0, w, kEntryHeight, backdrop_, left, entryTop_[i],
@@ -214,7 +215,9 @@ void Title::Command1_Click() {
   platform::ShowScreen(TheLoadForm(), *this);
 }
 
-void Title::Command4_Click() { platform::ShowScreen(ceremony::TheStoryForm(), *this); }
+void Title::Command4_Click() {
+  platform::ShowScreen(platform::Screen(platform::screen::kStoryForm), *this);
+}
 
 void Title::Command3_Click() { ThePasswordForm().ShowModal(this); }
 

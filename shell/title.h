@@ -45,7 +45,6 @@ class Title : public platform::Form {
   // For tests and the animations: where each drawn entry stands.
   platform::PictureBox* Entry(int i) const { return entries_[i]; }
   platform::PictureBox* Background() const { return background_; }
-  int HoveredEntry() const { return hoveredEntry_; }
   const std::array<Spark, kSparkCount>& Sparks() const { return sparks_; }
   const std::string& MenuCaption(int i) const { return menuCaptions_[i]; }
 

@@ -127,6 +127,23 @@ TEST_F(PaddlePlayTest, TheHeroFallsBouncesOffThePaddleAndOffABlockAbove) {
   EXPECT_DOUBLE_EQ(f.SpeedY, -5);
 }
 
+// The side panel keeps the mouse to itself, as the puzzle screen's does: on
+// the way to "Restart" or "Quit" the paddle stays where the board left it.
+TEST_F(PaddlePlayTest, TheMouseOverTheSidePanelLeavesThePaddle) {
+  Start();
+  paddle::BreakoutForm& f = Form();
+  const int overBoard = f.BoardLeft + static_cast<int>(5 * f.TileSize);
+  MouseTo(overBoard);
+  const int32_t steered = f.PaddleLeft;
+  EXPECT_EQ(steered, static_cast<int32_t>(platform::RoundHalfEven(overBoard - f.PaddleWidth / 2)));
+  for (const int intoPanel : {4, 64, 120}) {
+    MouseTo(f.Frame1->x() + intoPanel);
+    EXPECT_EQ(f.PaddleLeft, steered) << intoPanel;
+  }
+  MouseTo(overBoard + 40);
+  EXPECT_NE(f.PaddleLeft, steered);
+}
+
 TEST_F(PaddlePlayTest, TheFirstPassAfterTurningUpProbesNothing) {
   Put(8, 5, "BL");
   Start();

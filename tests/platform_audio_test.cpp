@@ -9,8 +9,13 @@
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "core/audio.h"
+#include "core/shared_state.h"
 #include "platform/audio.h"
+#include "platform/browser.h"
+#include "platform/call_logs.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 
 namespace {
 
@@ -217,6 +222,51 @@ TEST_F(PlatformAudio, MidiUsesTheSystemSoundfont) {
   ASSERT_NE(fonts, nullptr);
   EXPECT_EQ(std::strncmp(fonts, "/usr/share/sounds/sf2/", 22), 0) << fonts;
   EXPECT_TRUE(Mix_HasMusicDecoder("FLUIDSYNTH"));
+}
+
+// A tune counts as playing only once it has opened: after a tune that could
+// not be opened, StopMusic has nothing to close, and the next screen that
+// plays its tune only when none is open gets to play it.
+TEST_F(PlatformAudio, MusicPlayingOnlyWhenTheTuneOpened) {
+  struct Case {
+    const char* tune;
+    bool opens;
+  };
+  for (const Case c : {Case{"\\my tunes\\title tune.mid", true},
+                       Case{"\\sounds\\missing.mid", false},
+                       Case{"\\sounds\\broken.wav", false}}) {
+    core::MusicPlaying = false;
+    core::PlayMusic(c.tune);
+    EXPECT_EQ(core::MusicPlaying, c.opens) << c.tune;
+    ClearAudioLog();
+    core::StopMusic();
+    EXPECT_EQ(AudioLog().size(), c.opens ? 1u : 0u) << c.tune;
+    EXPECT_FALSE(core::MusicPlaying);
+  }
+}
+
+// The game itself keeps no record of its sounds, boxes and browser calls:
+// only a test program that asks for the logs gets them.
+TEST_F(PlatformAudio, CallsAreLoggedForTestsOnly) {
+  SetMsgBoxResponder([](const MsgBoxCall&) { return vbOK; });
+  SetBrowserForTesting([](const std::string&) { return true; });
+  ClearMsgBoxLog();
+  ClearBrowserLog();
+  for (const bool kept : {false, true}) {
+    KeepCallLogsForTesting(kept);
+    PlayWave(AppPath("\\sounds\\boom.wav"));
+    MciSendString("CLOSE BGM");
+    MsgBox("Hello");
+    OpenDocument(AppPath("\\sounds\\boom.wav"));
+    EXPECT_EQ(AudioLog().size(), kept ? 2u : 0u);
+    EXPECT_EQ(MsgBoxLog().size(), kept ? 1u : 0u);
+    EXPECT_EQ(BrowserLog().size(), kept ? 1u : 0u);
+  }
+  KeepCallLogsForTesting(true);
+  SetMsgBoxResponder(nullptr);
+  SetBrowserForTesting(nullptr);
+  ClearMsgBoxLog();
+  ClearBrowserLog();
 }
 
 }  // namespace

@@ -4,16 +4,20 @@
 
 #include <QApplication>
 
+#include "platform/call_logs.h"
 #include "platform/clock.h"
 #include "platform/fatal.h"
 #include "platform/form.h"
+#include "screens.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
+  zellora::RegisterScreens();
   platform::UseVirtualClock();
+  platform::KeepCallLogsForTesting(true);
   platform::SetFatalThrows(true);
   platform::SetEndProgramRecordsForTesting(true);
   testing::InitGoogleTest(&argc, argv);

@@ -40,6 +40,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "play/game_form.h"
+#include "screens.h"
 #include "shell/title.h"
 #include "tests/level_replay.h"
 #include "tools/common/copy_tree.h"
@@ -316,6 +317,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", qPrintable(text));
   });
   QApplication app(count, args.data());
+  zellora::RegisterScreens();
   benchmark::Initialize(&count, args.data());
 
   QTemporaryDir dir;

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "screens.h"
 #include "tools/common/copy_tree.h"
 
 namespace zlfuzz {
@@ -24,6 +25,7 @@ using tools::CopyTree;
 
 void Prepare(bool screens) {
   if (g_folder) return;
+  zellora::RegisterScreens();
   static int argc = 1;
   static char name[] = "zellora-fuzz";
   static char* argv[] = {name, nullptr};

@@ -30,6 +30,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "play/game_form.h"
+#include "screens.h"
 #include "tools/common/copy_tree.h"
 #include "tools/levelc/level_source.h"
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
   qInstallMessageHandler(QuietOffscreen);
   QApplication app(argc, argv);
+  zellora::RegisterScreens();
   if (argc != 5) {
     std::fprintf(stderr,
                  "usage: levelsheet <program folder> <level sources folder> <name prefix> <output>\n");

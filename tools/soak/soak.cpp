@@ -48,6 +48,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "play/game_form.h"
+#include "screens.h"
 #include "shell/about_form.h"
 #include "shell/change_password.h"
 #include "shell/load_form.h"
@@ -301,6 +302,7 @@ int main(int argc, char** argv) {
   qputenv("SDL_AUDIODRIVER", "dummy");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
+  zellora::RegisterScreens();
   platform::UseVirtualClock();
   platform::SetFatalThrows(true);
   platform::SetEndProgramRecordsForTesting(true);

@@ -1,0 +1,25 @@
+# cmake -DFOLDER=<folder> -DALLOWED=<folder,folder,...> -DROOT=<repository> -P ZlCheckLayers.cmake
+# Fails when a file of <folder> includes a header of a code folder that is
+# not in ALLOWED (see zl_library in ZlLibrary.cmake).
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" allowed "${ALLOWED}")
+set(code_folders platform core board play choice shell paddle ceremony)
+file(GLOB files ${ROOT}/${FOLDER}/*.cpp ${ROOT}/${FOLDER}/*.h)
+set(faults "")
+foreach(f IN LISTS files)
+  file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/([^\"]*)\".*" "\\1;\\2" parts "${line}")
+    list(GET parts 0 used)
+    list(GET parts 1 header)
+    if(used IN_LIST code_folders AND NOT used IN_LIST allowed)
+      file(RELATIVE_PATH rel ${ROOT} ${f})
+      string(APPEND faults "\n  ${rel} includes ${used}/${header}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  string(REPLACE ";" ", " may "${allowed}")
+  message(FATAL_ERROR "${FOLDER}/ builds only on ${may}:${faults}\n"
+                      "Hand a screen over through platform/screens.h, or move the shared code down a layer.")
+endif()
