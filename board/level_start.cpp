@@ -82,7 +82,25 @@ void GameForm::StartLevel() {
   BuildFloorStrip();
   if (core::RemixMode) RemixBoard(core::RemixVariant);
 
-  // 12. The terrain of every cell; a trapdoor's floor is drawn as a pit.
+  DrawTerrainPass();      // 12
+  DrawObjectPass();       // 13
+  DecorateGrass();        // 14
+  LoadHeroAndExit();      // 15-19
+  DrawFirstFrame();       // 20
+
+  // The sounds are read, and the audio device opened, before play begins.
+  platform::PreloadWaves("\\sounds");
+
+  // 21. Play begins.
+  AnimTimer->SetInterval(50);
+  AnimTimer->SetEnabled(true);
+  MotionTimer->SetEnabled(true);
+  EventTimer->SetEnabled(true);
+  MainTimer->SetEnabled(true);
+}
+
+// 12. The terrain of every cell; a trapdoor's floor is drawn as a pit.
+void GameForm::DrawTerrainPass() {
   for (int x = 1; x <= 16; ++x) {
     for (int y = 1; y <= 15; ++y) {
       if (core::LevelRec.Terrain(x, y) == "TR") {
@@ -100,11 +118,13 @@ void GameForm::StartLevel() {
       if (core::LevelRec.Terrain(x, y) == "WA") LevelHasWater = true;
     }
   }
+}
 
-  // 13. The objects, from the right-most column and the bottom row back, so
-  // the left-most, then top-most hero start and exit win. A level without
-  // either puts the missing one where no rule can take it off the grids:
-  // the hero on the top-left cell, the exit in column 0, which is no cell.
+// 13. The objects, from the right-most column and the bottom row back, so
+// the left-most, then top-most hero start and exit win. A level without
+// either puts the missing one where no rule can take it off the grids:
+// the hero on the top-left cell, the exit in column 0, which is no cell.
+void GameForm::DrawObjectPass() {
   PlayerX = PlayerY = 0;
   ExitX = ExitY = 0;
   for (int x = 16; x >= 1; --x) {
@@ -119,70 +139,82 @@ void GameForm::StartLevel() {
         core::LevelRec.Objects.Set(x, y, "");
         continue;
       }
-      const core::ObjectPicture* drawn = core::FindObjectPicture(code);
-      if (!drawn) continue;
-
-      PicPath = std::string(drawn->picture);
-      MaskPath = std::string(drawn->mask);
-      if (code == core::object::BrickWall && y < 15 &&
-          core::LevelRec.Objects(x, y + 1) == core::object::BrickWall)
-        PicPath = std::string(core::kBrickWallTopPicture);
-      if (code == core::object::Exit) {
-        ExitX = static_cast<int16_t>(x);
-        ExitY = static_cast<int16_t>(y);
-      }
-      if (core::object::IsZapper(code)) LevelHasZappers = true;
-      if (code == core::object::Bomb) LevelHasBombs = true;
-      if (code == core::object::Bubble) {
-        BubblesLeft = ToInt16(platform::RoundHalfEven(platform::Val(core::LevelRec.Option)));
-        Label4->show();
-        Label5->show();
-        platform::SetLabelText(Label5, platform::CStr(static_cast<long long>(BubblesLeft)));
-      }
-
-      if (!MaskPath.empty()) PicUfo[0] = platform::LoadPicture(platform::AppPath(MaskPath));
-      PicUfo[1] = platform::LoadPicture(platform::AppPath(PicPath));
-      const platform::Surface& picture = PicUfo[1];
-      const platform::Surface& mask = PicUfo[0];
-
-      if (core::object::IsCrystal(code)) {
-        LevelHasCrystals = true;
-        const int c = CrystalColumn(code);
-        platform::StretchBlt(CrystalHold, c * T, 0, T, T, picture, 0, 0, picture.Width(),
-                             picture.Height(), platform::SRCCOPY);
-        for (int k = 1; k <= 3; ++k) {
-          const platform::Surface glint = platform::LoadPicture(platform::AppPath(
-              std::string("\\images\\") + GlintPrefix(c) + std::to_string(k) + ".jpg"));
-          platform::StretchBlt(CrystalHold, c * T, k * T, T, T, glint, 0, 0, glint.Width(),
-                               glint.Height(), platform::SRCCOPY);
-        }
-      }
-
-      const int px = T * (x - 1), py = T * (y - 1);
-      if (drawn->baked) {
-        ObjectBaked(x, y) = true;
-        if (!MaskPath.empty())
-          platform::DrawMasked(ScreenHold1, px, py, T, T, picture, mask);
-        else
-          platform::StretchBlt(ScreenHold1, px, py, T, T, picture, 0, 0, picture.Width(),
-                               picture.Height(), platform::SRCCOPY);
-      } else {
-        if (!MaskPath.empty()) {
-          platform::StretchBlt(MaskHold, px, py, T, T, mask, 0, 0, mask.Width(), mask.Height(),
-                               platform::SRCCOPY);
-          ObjectMasked(x, y) = true;
-        }
-        platform::StretchBlt(ItemHold, px, py, T, T, picture, 0, 0, picture.Width(),
-                             picture.Height(), platform::SRCCOPY);
-      }
+      if (const core::ObjectPicture* drawn = core::FindObjectPicture(code))
+        DrawStartingObject(x, y, code, *drawn);
     }
   }
   if (PlayerX == 0) PlayerX = PlayerY = 1;
   // The tile canvas keeps the floor pictures' size for every later composition.
   const int S = FloorTileHold.Height();
   if (PicUfo[0].Width() != S || PicUfo[0].Height() != S) PicUfo[0].Resize(S, S, kWindowColour);
+}
 
-  // 14. Snow on icy levels, flowers elsewhere, on grass.
+// One drawn object of the object pass: what it tells of the level, then its
+// picture baked into the background or put into the item layer.
+void GameForm::DrawStartingObject(int x, int y, const std::string& code,
+                                  const core::ObjectPicture& drawn) {
+  const int T = TileSize;
+  PicPath = std::string(drawn.picture);
+  MaskPath = std::string(drawn.mask);
+  if (code == core::object::BrickWall && y < 15 &&
+      core::LevelRec.Objects(x, y + 1) == core::object::BrickWall)
+    PicPath = std::string(core::kBrickWallTopPicture);
+  if (code == core::object::Exit) {
+    ExitX = static_cast<int16_t>(x);
+    ExitY = static_cast<int16_t>(y);
+  }
+  if (core::object::IsZapper(code)) LevelHasZappers = true;
+  if (code == core::object::Bomb) LevelHasBombs = true;
+  if (code == core::object::Bubble) {
+    BubblesLeft = ToInt16(platform::RoundHalfEven(platform::Val(core::LevelRec.Option)));
+    Label4->show();
+    Label5->show();
+    platform::SetLabelText(Label5, platform::CStr(static_cast<long long>(BubblesLeft)));
+  }
+
+  if (!MaskPath.empty()) PicUfo[0] = platform::LoadPicture(platform::AppPath(MaskPath));
+  PicUfo[1] = platform::LoadPicture(platform::AppPath(PicPath));
+  const platform::Surface& picture = PicUfo[1];
+  const platform::Surface& mask = PicUfo[0];
+  if (core::object::IsCrystal(code)) FillCrystalSheet(code, picture);
+
+  const int px = T * (x - 1), py = T * (y - 1);
+  if (drawn.baked) {
+    ObjectBaked(x, y) = true;
+    if (!MaskPath.empty())
+      platform::DrawMasked(ScreenHold1, px, py, T, T, picture, mask);
+    else
+      platform::StretchBlt(ScreenHold1, px, py, T, T, picture, 0, 0, picture.Width(),
+                           picture.Height(), platform::SRCCOPY);
+  } else {
+    if (!MaskPath.empty()) {
+      platform::StretchBlt(MaskHold, px, py, T, T, mask, 0, 0, mask.Width(), mask.Height(),
+                           platform::SRCCOPY);
+      ObjectMasked(x, y) = true;
+    }
+    platform::StretchBlt(ItemHold, px, py, T, T, picture, 0, 0, picture.Width(),
+                         picture.Height(), platform::SRCCOPY);
+  }
+}
+
+// A crystal's column of the crystal sheet: its picture, then its three glints.
+void GameForm::FillCrystalSheet(const std::string& code, const platform::Surface& picture) {
+  const int T = TileSize;
+  LevelHasCrystals = true;
+  const int c = CrystalColumn(code);
+  platform::StretchBlt(CrystalHold, c * T, 0, T, T, picture, 0, 0, picture.Width(),
+                       picture.Height(), platform::SRCCOPY);
+  for (int k = 1; k <= 3; ++k) {
+    const platform::Surface glint = platform::LoadPicture(platform::AppPath(
+        std::string("\\images\\") + GlintPrefix(c) + std::to_string(k) + ".jpg"));
+    platform::StretchBlt(CrystalHold, c * T, k * T, T, T, glint, 0, 0, glint.Width(),
+                         glint.Height(), platform::SRCCOPY);
+  }
+}
+
+// 14. Snow on icy levels, flowers elsewhere, on grass.
+void GameForm::DecorateGrass() {
+  const int T = TileSize;
   platform::Randomize();
   auto dotInCell = [&](int x, int y, int& px, int& py) {
     px = T * (x - 1) + 1 + static_cast<int>(platform::Int(platform::Rnd() * (T - 2)));
@@ -210,8 +242,11 @@ void GameForm::StartLevel() {
       }
     }
   }
+}
 
-  // 15-19. The hero, the exit and the crate pieces' picture.
+// 15-19. The hero, the exit and the crate pieces' picture.
+void GameForm::LoadHeroAndExit() {
+  const int T = TileSize;
   PlayerPixX = static_cast<int16_t>(T * (PlayerX - 1));
   PlayerPixY = static_cast<int16_t>(T * (PlayerY - 1));
   PlayerPic[0] = platform::LoadPicture(platform::AppPath("\\images\\pkanimm.jpg"));
@@ -223,8 +258,11 @@ void GameForm::StartLevel() {
   ExitFrameWidth = ToInt16(platform::RoundHalfEven(ExitPic[1].Width() / 6.0));
   CrateBreakPic = platform::LoadPicture(platform::AppPath("\\images\\crate.jpg"));
   WalkFrame = 0;
+}
 
-  // 20. The first frame: the background and the hero at his start.
+// 20. The first frame: the background and the hero at his start.
+void GameForm::DrawFirstFrame() {
+  const int T = TileSize;
   platform::Surface& board = GameBox->Picture();
   platform::BitBlt(board, 0, 0, ScreenHold1.Width(), ScreenHold1.Height(), ScreenHold1, 0, 0,
                    platform::SRCCOPY);
@@ -235,16 +273,6 @@ void GameForm::StartLevel() {
   platform::StretchBlt(board, PlayerPixX, PlayerPixY, T, heroHeight, PlayerPic[1], sx, 0,
                        PlayerFrameWidth, PlayerPic[1].Height(), platform::SRCPAINT);
   GameBox->Refresh();
-
-  // The sounds are read, and the audio device opened, before play begins.
-  platform::PreloadWaves("\\sounds");
-
-  // 21. Play begins.
-  AnimTimer->SetInterval(50);
-  AnimTimer->SetEnabled(true);
-  MotionTimer->SetEnabled(true);
-  EventTimer->SetEnabled(true);
-  MainTimer->SetEnabled(true);
 }
 
 void GameForm::Label2_Click() {

@@ -94,6 +94,7 @@ void GameForm::Form_Load() {
   ScreenHold1 = platform::Surface(16 * T, 15 * T, kWindowColour);
   GameBox = new platform::PictureBox(Client(), BoardLeft, BoardTop, 16 * T, 15 * T);
   GameBox->onClick = [this] { GameBox_Click(); };
+  Shown.Reset(GameBox->Picture().Width(), GameBox->Picture().Height());
   // The play loop restores and shows only what changed on the board.
   ScreenHold1.TrackDamage();
   GameBox->Picture().TrackDamage();

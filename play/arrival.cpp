@@ -26,10 +26,33 @@ void GameForm::CheckMove() {
   // a key held into the exit, the water or the pit starts nothing new.
   if (Shrinking || PlayerLost) return;
 
-  core::LevelRecord& rec = core::LevelRec;
-  const int T = TileSize;
   const int x = PlayerX, y = PlayerY;
+  if (!ApplyCellRules(x, y)) return;                 // 1-6
+  if (core::LevelRec.Terrain(x, y) != "IC") Sliding = false;  // 7: one cell past the ice
+  if (LevelHasZappers && ZapperBeamFires(x, y)) return;       // 8
+  // 9. The open exit takes him out.
+  if (core::LevelRec.Objects(x, y) == "EX" && ExitOpen) {
+    Shrinking = true;
+    ShrinkSize = TileSize;
+    PlayerWon = true;
+    core::PlaySoundEffect("zap");
+    return;
+  }
+  if (StopsAtTheBoardEdge(x, y)) return;  // 10
+  // 11. The step decision, up, down, right, left.
+  const StepChoice steps[] = {{kUp, UpHeld, MovingUp, 0, -1, y == 2},
+                              {kDown, DownHeld, MovingDown, 0, 1, y == 14},
+                              {kRight, RightHeld, MovingRight, 1, 0, x == 15},
+                              {kLeft, LeftHeld, MovingLeft, -1, 0, x == 2}};
+  for (const StepChoice& step : steps)
+    if (!DecideStep(x, y, step)) return;
+  RestInTheWalkingPose(x, y);  // 12
+}
 
+// Steps 1 to 6: the springboard, the exit, flood and bomb buttons, a bubble,
+// a pit and the water. False when the move ends there.
+bool GameForm::ApplyCellRules(int x, int y) {
+  core::LevelRecord& rec = core::LevelRec;
   // 1. Springboard.
   if (rec.Terrain(x, y) == "SB") LaunchFromSpringboard();
 
@@ -46,14 +69,14 @@ void GameForm::CheckMove() {
   // 3. Flood button: the flood may let other events run while it waits.
   if (rec.Objects(x, y) == "FB") {
     FloodLevel();
-    if (!IsLoaded() || ArrivalAbandoned) return;
+    if (!IsLoaded() || ArrivalAbandoned) return false;
   }
 
   // 4. Bomb button, once an attempt.
   if (rec.Objects(x, y) == "BB" && !BombsFired) {
     BombsFired = true;
     FireBombs();
-    if (!IsLoaded()) return;
+    if (!IsLoaded()) return false;
   }
 
   // 5. Bubble.
@@ -68,55 +91,49 @@ void GameForm::CheckMove() {
                          PicUfo[0], 0, 0, PicUfo[0].Width(), PicUfo[0].Height(),
                          platform::SRCCOPY);
     core::PlaySoundEffect("fall");
-    return;
+    return false;
   }
   if (rec.Terrain(x, y) == "WA") {
     SplashKind = "PL";
     SX = static_cast<int16_t>(x);
     SY = static_cast<int16_t>(y);
     Splash();
-    return;
+    return false;
   }
+  return true;
+}
 
-  // 7. A slide carries him one cell past the ice.
-  if (rec.Terrain(x, y) != "IC") Sliding = false;
+// Step 8: the zapper beams, scanned outward from his own cell. Whether one
+// fired and zapped him.
+bool GameForm::ZapperBeamFires(int x, int y) {
+  const core::CodeGrid& objects = core::LevelRec.Objects;
+  const int T = TileSize;
+  const double cx = BoardLeft + T * (x - 1) + T / 2.0;
+  const double cy = BoardTop + T * (y - 1) + T / 2.0;
+  // One scan: the cells from his own on, the zapper that fires there, and
+  // the origin of its beam for the cell index i.
+  const auto scan = [&](int dx, int dy, const char* zapper, auto origin) {
+    for (int i = dx ? x : y; i >= 0 && i <= (dx ? 16 : 15); i += dx + dy) {
+      const std::string c = dx ? objects(i, y) : objects(x, i);
+      if (c == zapper) {
+        const auto [ox, oy] = origin(i);
+        ZapPlayer(ox, oy);
+        return true;
+      }
+      if (StopsBeam(c)) return false;
+    }
+    return false;
+  };
+  using Origin = std::pair<double, double>;
+  return scan(0, -1, "ZD", [&](int i) { return Origin{cx, BoardTop + T * i}; }) ||
+         scan(0, 1, "ZU", [&](int i) { return Origin{cx, BoardTop + T * (i - 1)}; }) ||
+         scan(-1, 0, "ZR", [&](int i) { return Origin{BoardLeft + T * i, cy}; }) ||
+         scan(1, 0, "ZL", [&](int i) { return Origin{BoardLeft + T * (i - 1), cy}; });
+}
 
-  // 8. Zapper beams, scanned outward from his own cell.
-  if (LevelHasZappers) {
-    const double cx = BoardLeft + T * (x - 1) + T / 2.0;
-    const double cy = BoardTop + T * (y - 1) + T / 2.0;
-    for (int i = y; i >= 0; --i) {  // up: a zapper pointing down
-      const std::string c = rec.Objects(x, i);
-      if (c == "ZD") return ZapPlayer(cx, BoardTop + T * i);
-      if (StopsBeam(c)) break;
-    }
-    for (int i = y; i <= 15; ++i) {  // down: a zapper pointing up
-      const std::string c = rec.Objects(x, i);
-      if (c == "ZU") return ZapPlayer(cx, BoardTop + T * (i - 1));
-      if (StopsBeam(c)) break;
-    }
-    for (int i = x; i >= 0; --i) {  // left: a zapper pointing right
-      const std::string c = rec.Objects(i, y);
-      if (c == "ZR") return ZapPlayer(BoardLeft + T * i, cy);
-      if (StopsBeam(c)) break;
-    }
-    for (int i = x; i <= 16; ++i) {  // right: a zapper pointing left
-      const std::string c = rec.Objects(i, y);
-      if (c == "ZL") return ZapPlayer(BoardLeft + T * (i - 1), cy);
-      if (StopsBeam(c)) break;
-    }
-  }
-
-  // 9. The open exit takes him out.
-  if (rec.Objects(x, y) == "EX" && ExitOpen) {
-    Shrinking = true;
-    ShrinkSize = static_cast<int16_t>(T);
-    PlayerWon = true;
-    core::PlaySoundEffect("zap");
-    return;
-  }
-
-  // 10. The board's edge.
+// Step 10: an arrow, or a slide, towards the board's edge on its last cell
+// stops there. Whether it did.
+bool GameForm::StopsAtTheBoardEdge(int x, int y) {
   struct Edge {
     bool& held;
     bool& movingFlag;
@@ -131,53 +148,50 @@ void GameForm::CheckMove() {
       Sliding = false;
       e.movingFlag = false;
       e.held = false;
-      return;
+      return true;
     }
   }
+  return false;
+}
 
-  // 11. The step decision, up, down, right, left.
-  struct Step {
-    int dir;
-    bool& held;
-    bool& movingFlag;
-    int dx, dy;
-    bool pushBlockedAtEdge;
-  };
-  const Step steps[] = {{kUp, UpHeld, MovingUp, 0, -1, y == 2},
-                        {kDown, DownHeld, MovingDown, 0, 1, y == 14},
-                        {kRight, RightHeld, MovingRight, 1, 0, x == 15},
-                        {kLeft, LeftHeld, MovingLeft, -1, 0, x == 2}};
-  for (const Step& st : steps) {
-    if (!(st.held || (Sliding && st.movingFlag))) continue;
-    const int nx = x + st.dx, ny = y + st.dy;
-    const int bx = x + 2 * st.dx, by = y + 2 * st.dy;
-    if (IsObstacle(rec.Objects(nx, ny))) {
-      Sliding = false;
-      return;
-    }
-    if (rec.Objects(nx, ny) == "YB") PopBubble(nx, ny);
-    if (rec.Terrain(nx, ny) == "IC") Sliding = true;
-    const std::string next = rec.Objects(nx, ny);
-    if (IsPushable(next)) {
-      Sliding = false;
-      if (st.pushBlockedAtEdge) return;
-      if (rec.Terrain(bx, by) == "SA" && next != "RB") return;
-      if (RefusesPush(rec.Objects(bx, by))) return;
-      if (!HasFreeMoverSlot()) return;
-      PushX = static_cast<int16_t>(nx);
-      PushY = static_cast<int16_t>(ny);
-      StartPush(st.dir);
-    }
-    st.movingFlag = true;
+// Step 11 for one direction, when its arrow is held or he slides that way:
+// an obstacle stops him, a bubble in the way pops, ice makes him slide, a
+// pushable object is pushed when it may be, and he walks on. False when the
+// move ends here.
+bool GameForm::DecideStep(int x, int y, const StepChoice& step) {
+  if (!(step.held || (Sliding && step.movingFlag))) return true;
+  core::LevelRecord& rec = core::LevelRec;
+  const int nx = x + step.dx, ny = y + step.dy;
+  const int bx = x + 2 * step.dx, by = y + 2 * step.dy;
+  if (IsObstacle(rec.Objects(nx, ny))) {
+    Sliding = false;
+    return false;
   }
+  if (rec.Objects(nx, ny) == "YB") PopBubble(nx, ny);
+  if (rec.Terrain(nx, ny) == "IC") Sliding = true;
+  const std::string next = rec.Objects(nx, ny);
+  if (IsPushable(next)) {
+    Sliding = false;
+    if (step.pushBlockedAtEdge) return false;
+    if (rec.Terrain(bx, by) == "SA" && next != "RB") return false;
+    if (RefusesPush(rec.Objects(bx, by))) return false;
+    if (!HasFreeMoverSlot()) return false;
+    PushX = static_cast<int16_t>(nx);
+    PushY = static_cast<int16_t>(ny);
+    StartPush(step.dir);
+  }
+  step.movingFlag = true;
+  return true;
+}
 
-  // 12. At rest on his cell's corner, in the pose of his walk.
+// Step 12: at rest on his cell's corner, in the pose of his walk.
+void GameForm::RestInTheWalkingPose(int x, int y) {
   if (MovingDown) WalkBase = 0;
   if (MovingUp) WalkBase = 5;
   if (MovingLeft) WalkBase = 10;
   if (MovingRight) WalkBase = 15;
-  PlayerPixX = static_cast<int16_t>(BoardLeft + T * (x - 1));
-  PlayerPixY = static_cast<int16_t>(BoardTop + T * (y - 1));
+  PlayerPixX = static_cast<int16_t>(BoardLeft + TileSize * (x - 1));
+  PlayerPixY = static_cast<int16_t>(BoardTop + TileSize * (y - 1));
   if (WalkFrame < WalkBase || WalkFrame > WalkBase + 4) WalkFrame = WalkBase;
 }
 

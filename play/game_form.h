@@ -14,6 +14,11 @@
 #include "platform/stringlist.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
+#include "play/board_shown.h"
+
+namespace core {
+struct ObjectPicture;
+}
 
 namespace play {
 
@@ -220,6 +225,8 @@ class GameForm : public platform::Form {
   void MainTimer_Timer();
   // Tests: every tick restores and shows the whole board, not only what changed.
   static inline bool WholeBoardEachTick = false;
+  // What the board shows from one tick to the next; reset at every load.
+  BoardShown Shown;
   void EventTimer_Timer();
   void AnimTimer_Timer();
   void MotionTimer_Timer();
@@ -291,6 +298,41 @@ class GameForm : public platform::Form {
   void Label3_Click();   // "Quit"
   void Command1_Click(); // "Continue--->"
   void GameBox_Click();
+
+ private:
+  // The level start's passes and pictures.
+  void DrawTerrainPass();
+  void DrawObjectPass();
+  void DrawStartingObject(int x, int y, const std::string& code, const core::ObjectPicture& drawn);
+  void FillCrystalSheet(const std::string& code, const platform::Surface& picture);
+  void DecorateGrass();
+  void LoadHeroAndExit();
+  void DrawFirstFrame();
+  // The main tick's steps, in their order.
+  bool RestoreChangedBoard();  // whether the hero an earlier tick drew stays
+  void RunTrapdoors();
+  void DrawItems();
+  bool MoveObjects();  // false: the tick ends
+  void AdvanceMover(int slot);
+  void DrawWaterRipples();
+  bool WalkHero(bool heroStays);  // false: the tick ends
+  void DrawShrinkingHero();
+  void DrawZap();
+  bool FlySpringboard();  // false: the tick ends
+  void PresentBoard();
+  // CheckMove's steps; each false (or true for the stops) where the move ends.
+  struct StepChoice {
+    int dir;
+    bool& held;
+    bool& movingFlag;
+    int dx, dy;
+    bool pushBlockedAtEdge;
+  };
+  bool ApplyCellRules(int x, int y);
+  bool ZapperBeamFires(int x, int y);
+  bool StopsAtTheBoardEdge(int x, int y);
+  bool DecideStep(int x, int y, const StepChoice& step);
+  void RestInTheWalkingPose(int x, int y);
 
  protected:
   void Form_Load() override;
