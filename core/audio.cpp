@@ -15,12 +15,12 @@ void PlaySoundEffect(const std::string& sound) {
 }
 
 void PlayMusic(const std::string& tune) {
-  const bool opened =
-      platform::MciSendString("OPEN \"" + platform::AppPath(tune) + "\" TYPE SEQUENCER ALIAS BGM") == 0;
+  const int opened =
+      platform::MciSendString("OPEN \"" + platform::AppPath(tune) + "\" TYPE SEQUENCER ALIAS BGM");
   platform::MciSendString("PLAY BGM from 0");
-  // A tune that did not open leaves nothing to close. (One already open
-  // refuses the second OPEN and keeps playing: MusicPlaying stays set.)
-  if (opened) MusicPlaying = true;
+  // A tune that did not open leaves nothing to close. One already open
+  // refuses the second OPEN and plays again from its start: a tune is open.
+  if (opened == 0 || opened == platform::kMciDuplicateAlias) MusicPlaying = true;
 }
 
 void StopMusic() {

@@ -22,7 +22,6 @@ constexpr int kUnrecognizedCommand = 261;
 constexpr int kHardware = 262;
 constexpr int kDeviceNotOpen = 263;
 constexpr int kFileNotFound = 275;
-constexpr int kDuplicateAlias = 289;
 
 // General MIDI soundfonts from the system, in order of preference.
 constexpr const char* kSoundFonts[] = {
@@ -150,7 +149,7 @@ int DecodeTune() {
 
 int OpenTune(const std::string& path) {
   Audio& a = State();
-  if (a.tune || a.tune_waiting) return kDuplicateAlias;
+  if (a.tune || a.tune_waiting) return kMciDuplicateAlias;
   if (!a.held && !DeviceReady()) return kHardware;
   std::optional<std::string> bytes = TryReadFileBytes(path);
   if (!bytes) return kFileNotFound;

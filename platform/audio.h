@@ -34,6 +34,8 @@ void ResumeAudio();
 // 0 when the command was carried out, non-zero otherwise (unknown command,
 // missing or unreadable file, no tune open, no audio device).
 int MciSendString(const std::string& command);
+// Its answer to an OPEN while a tune is open under the alias already.
+inline constexpr int kMciDuplicateAlias = 289;
 
 // For tests: what was asked of the sound, in order: "wave <file name>" (lower
 // case, no folder) for each PlayWave and "mci <command>" (as sent) for each

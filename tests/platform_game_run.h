@@ -14,7 +14,7 @@ namespace zltest {
 
 // Copies the built game and what its title needs into `dir`.
 inline void CopyGameTo(const QString& dir) {
-  for (const QString& rel : {"zellora", "images", "sounds", "resource", "levels", "zldata.new"})
+  for (const char* rel : {"zellora", "images", "sounds", "resource", "levels", "zldata.new"})
     CopyFromBuilt(rel, dir);
   QFile(dir + "/zellora").setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
 }

@@ -45,8 +45,8 @@ TEST(PluginFolders, NothingInTheProgramFolderChangesWhichPluginsLoad) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE((c.conf + " " + c.text).toStdString());
-    for (const QString& name : {"qt.conf", "qt6.conf"}) QFile::remove(game + '/' + name);
-    for (const QString& name : {"plugins", "prefix", "marks"}) QDir(game + '/' + name).removeRecursively();
+    for (const char* name : {"qt.conf", "qt6.conf"}) QFile::remove(game + '/' + name);
+    for (const char* name : {"plugins", "prefix", "marks"}) QDir(game + '/' + name).removeRecursively();
     for (const QString& folder : QDir(ZL_PLUGIN_PROBE_DIR).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
       QDir(game + '/' + folder).removeRecursively();
     QDir().mkpath(marks);
