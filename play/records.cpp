@@ -17,8 +17,6 @@ namespace play {
 
 namespace {
 
-// The best-times file always has this many lines.
-constexpr int kTimeSlots = 1000;
 // The largest time the six-digit field can hold.
 constexpr int32_t kLongestTime = 999999;
 
@@ -67,7 +65,7 @@ void UpdateBestTimes(platform::StringList& plain, int32_t seconds) {
   for (const std::string& line : core::ReadBestTimes()) plain.AddItem(line);
   const int slot = core::TimesIndex;
   // A file cut short is brought back to its full length (or to the slot).
-  while (plain.ListCount() < std::max(kTimeSlots, slot + 1)) plain.AddItem("");
+  while (plain.ListCount() < std::max(core::kBestTimesLines, slot + 1)) plain.AddItem("");
 
   const std::string& old = plain.List(slot);
   if (!HoldsRecord(old) || seconds < platform::Val(old.substr(0, 6)))
