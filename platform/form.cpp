@@ -316,6 +316,9 @@ void Form::Destroy() {
   unloading_ = true;
   for (auto& t : timers_) t->SetEnabled(false);
   window_->form_ = nullptr;
+  // Until it is deleted, the window takes no more input: its controls'
+  // handlers would reach the timers that go first.
+  window_->setEnabled(false);
   window_->hide();
   if (modalLoop_) modalLoop_->quit();
   // The window and its timers go once no handler is running any more; a

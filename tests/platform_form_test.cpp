@@ -99,6 +99,25 @@ TEST_F(FormTest, AScreenCanUnloadItselfFromItsOwnClickHandler) {
   EXPECT_TRUE(button.isNull());
 }
 
+// Between the unload and the deletion of its window, input that still reaches
+// an unloaded screen's controls runs none of its handlers (they would reach
+// timers that are gone).
+TEST_F(FormTest, AnUnloadedScreensControlsTakeNoMoreInput) {
+  Probe p, next;
+  p.Show();
+  int clicks = 0;
+  p.onButton = [&] {
+    ++clicks;
+    platform::ShowScreen(next, p);
+  };
+  QPointer<QPushButton> button = p.button;
+  QTest::mouseClick(p.button, Qt::LeftButton);
+  ASSERT_EQ(clicks, 1);
+  ASSERT_FALSE(button.isNull());
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(FormTest, TheCloseBoxAsksTheScreenAndCanBeRefused) {
   Probe p;
   p.Show();
