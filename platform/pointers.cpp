@@ -7,13 +7,14 @@
 #include <cmath>
 
 namespace platform {
-namespace {
 
-QPixmap Blank(int size) {
+QPixmap BlankIcon(int size) {
   QPixmap pm(size, size);
   pm.fill(Qt::transparent);
   return pm;
 }
+
+namespace {
 
 QPolygonF Star(QPointF centre, double outer, double inner) {
   QPolygonF star;
@@ -28,7 +29,7 @@ QPolygonF Star(QPointF centre, double outer, double inner) {
 }  // namespace
 
 QCursor WandPointer() {
-  QPixmap pm = Blank(32);
+  QPixmap pm = BlankIcon(32);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   // The wand: from the tip at the top left down to the handle.
@@ -46,7 +47,7 @@ QCursor WandPointer() {
 }
 
 QCursor HandPointer() {
-  QPixmap pm = Blank(32);
+  QPixmap pm = BlankIcon(32);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing, true);
   QPainterPath hand;

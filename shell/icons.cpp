@@ -2,19 +2,14 @@
 
 #include <QPainter>
 
+#include "platform/pointers.h"
+
 namespace shell {
-namespace {
 
-QPixmap Blank(int size) {
-  QPixmap pm(size, size);
-  pm.fill(Qt::transparent);
-  return pm;
-}
-
-}  // namespace
+using platform::BlankIcon;
 
 QPixmap KeyIcon() {
-  QPixmap pm = Blank(32);
+  QPixmap pm = BlankIcon(32);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(90, 60, 0), 1.5));
@@ -30,7 +25,7 @@ QPixmap KeyIcon() {
 }
 
 QPixmap PadlockIcon() {
-  QPixmap pm = Blank(32);
+  QPixmap pm = BlankIcon(32);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(70, 70, 80), 4));
@@ -49,7 +44,7 @@ QPixmap PadlockIcon() {
 }
 
 QIcon WindowIcon() {
-  QPixmap pm = Blank(32);
+  QPixmap pm = BlankIcon(32);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(0, 80, 0), 1.5));
