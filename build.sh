@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Zellora's one set-up script.
 #   bash build.sh play   install what is missing, build, and start the game
-#   bash build.sh test   install what is missing, build, and run every test
+#   bash build.sh test   install what is missing, build, and run every test; then
+#                        build again with AddressSanitizer and UndefinedBehaviorSanitizer
+#                        in build-asan/ and run every test there too. Both results
+#                        are printed, and a failure in either fails the command
 #   bash build.sh sanitize
-#                        build with AddressSanitizer and UndefinedBehaviorSanitizer
-#                        in build-asan/ and run every test there
+#                        the sanitizer half of `test` alone
 #   bash build.sh bench [ARGS]
 #                        install what is missing, build and run the benchmark
 #                        (ARGS go to Google Benchmark, e.g. --benchmark_filter=)
@@ -89,20 +91,23 @@ case "${1:-}" in
     build
     exec build/zellora/zellora
     ;;
-  test)
+  test|sanitize)
     install_missing
-    build
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-    cd build && ctest --output-on-failure -j"$(nproc)"
-    ;;
-  sanitize)
-    install_missing
+    if [ "$1" = test ]; then
+      build
+      suite build "Tests"
+    fi
     # The generators run at build time under the sanitizers too (what they
-    # leave allocated when they end is not looked for).
+    # leave allocated when they end is not looked for). A build that fails
+    # is counted as a failure, and the summaries are still printed.
     sanitizer_env
-    (export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" && build build-asan -DZL_SANITIZE=ON)
-    export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-    suite build-asan "Sanitizers"
+    if (export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" && build build-asan -DZL_SANITIZE=ON); then
+      suite build-asan "Sanitizers"
+    else
+      SUMMARIES+=("Sanitizers: the build failed")
+      FAILED=$((FAILED + 1))
+    fi
     echo
     for s in "${SUMMARIES[@]}"; do echo "$s"; done
     echo "Total: $PASSED passed, $FAILED failed"

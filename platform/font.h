@@ -22,7 +22,8 @@ int TextWidth(const FontSpec& style, std::string_view text);
 // The height of a line of text in this font.
 int TextHeight(const FontSpec& style);
 
-// 15 twips are one pixel.
-constexpr int TwipsToPixels(int twips) { return twips / 15; }
+// 15 twips are one pixel; a place or size between two pixels goes to the
+// nearer one (a half to the even one).
+inline int TwipsToPixels(double twips) { return static_cast<int>(RoundHalfEven(twips / 15.0)); }
 
 }  // namespace platform

@@ -42,8 +42,6 @@ constexpr BoxPlace kBoxes[9] = {
 // The boxes of the seven effect switches, in the switches' order.
 constexpr int kSwitchBoxes[7] = {0, 1, 2, 3, 6, 7, 8};
 
-int Px(double twips) { return static_cast<int>(platform::RoundHalfEven(twips / 15.0)); }
-
 }  // namespace
 
 OptionsForm::OptionsForm() : Form("OptionsForm", platform::WindowStyle::FullScreen) {}
@@ -80,8 +78,9 @@ void OptionsForm::Form_Load() {
   const double top3 = top1 + 1.2 * 1335;
 
   auto frame = [&](double top, double height, const char* caption) {
-    QGroupBox* f = platform::MakeFrame(Client(), Px(left), Px(top), Px(frameW), Px(height), caption,
-                                       kFrameFont);
+    QGroupBox* f =
+        platform::MakeFrame(Client(), TwipsToPixels(left), TwipsToPixels(top),
+                            TwipsToPixels(frameW), TwipsToPixels(height), caption, kFrameFont);
     platform::SetBackColor(f, platform::RGB(236, 236, 236));  // a frame's plain face
     return f;
   };
@@ -91,33 +90,41 @@ void OptionsForm::Form_Load() {
 
   for (int i = 0; i < 9; ++i) {
     QWidget* parent = (i == 4 || i == 5) ? frame2 : frame3;
-    chkEffect_[i] = platform::MakeCheckBox(parent, Px(kBoxes[i].x), Px(kBoxes[i].y), Px(2535),
-                                           Px(375), kBoxes[i].caption, false, kBoxFont);
+    chkEffect_[i] = platform::MakeCheckBox(parent, TwipsToPixels(kBoxes[i].x),
+                                           TwipsToPixels(kBoxes[i].y), TwipsToPixels(2535),
+                                           TwipsToPixels(375), kBoxes[i].caption, false, kBoxFont);
   }
-  speedScroll_ = platform::MakeHScroll(frame1, Px(240), Px(480), Px(8235), Px(495), 1, 8, 1,
-                                       [this] { SpeedScroll_Change(); });
+  speedScroll_ =
+      platform::MakeHScroll(frame1, TwipsToPixels(240), TwipsToPixels(480), TwipsToPixels(8235),
+                            TwipsToPixels(495), 1, 8, 1, [this] { SpeedScroll_Change(); });
   platform::LabelStyle small;
   small.font = kSmallFont;
-  platform::MakeLabel(frame1, Px(240), Px(960), Px(735), Px(255), "Slower", small);
+  platform::MakeLabel(frame1, TwipsToPixels(240), TwipsToPixels(960), TwipsToPixels(735),
+                      TwipsToPixels(255), "Slower", small);
   small.align = Qt::AlignRight | Qt::AlignTop;
-  platform::MakeLabel(frame1, Px(7740), Px(960), Px(735), Px(255), "Faster", small);
+  platform::MakeLabel(frame1, TwipsToPixels(7740), TwipsToPixels(960), TwipsToPixels(735),
+                      TwipsToPixels(255), "Faster", small);
   platform::LabelStyle note;
   note.font = kNoteFont;
   note.fore = 0x800000;
   note.align = Qt::AlignHCenter | Qt::AlignTop;
-  platform::MakeLabel(frame3, Px(120), Px(360), Px(8655), Px(495),
+  platform::MakeLabel(frame3, TwipsToPixels(120), TwipsToPixels(360), TwipsToPixels(8655),
+                      TwipsToPixels(495),
                       "(Note: Disabling some or all special animation effects may improve game "
                       "performance on slower computers...)",
                       note);
 
   const double top2c = top3 + 2055 + 735;
-  platform::MakeButton(Client(), Px((w - 6975) / 2), Px(top2c), Px(6975), Px(735),
-                       "Manage Saved Games", [this] { Command2_Click(); }, kButtonFont);
-  platform::MakeButton(Client(), Px((w - 6975) / 2), Px(top2c + 1.5 * 735), Px(6975), Px(735),
-                       "Change Program Options Password", [this] { Command3_Click(); },
-                       kButtonFont);
-  platform::MakeButton(Client(), Px((w - 4935) / 2), Px(saveTop), Px(4935), Px(855),
-                       "Save and Close", [this] { Command1_Click(); }, kSaveFont);
+  platform::MakeButton(
+      Client(), TwipsToPixels((w - 6975) / 2), TwipsToPixels(top2c), TwipsToPixels(6975),
+      TwipsToPixels(735), "Manage Saved Games", [this] { Command2_Click(); }, kButtonFont);
+  platform::MakeButton(
+      Client(), TwipsToPixels((w - 6975) / 2), TwipsToPixels(top2c + 1.5 * 735),
+      TwipsToPixels(6975), TwipsToPixels(735), "Change Program Options Password",
+      [this] { Command3_Click(); }, kButtonFont);
+  platform::MakeButton(
+      Client(), TwipsToPixels((w - 4935) / 2), TwipsToPixels(saveTop), TwipsToPixels(4935),
+      TwipsToPixels(855), "Save and Close", [this] { Command1_Click(); }, kSaveFont);
 
   data_.Clear();
   for (const std::string& line : core::ReadSettings()) data_.AddItem(line);
