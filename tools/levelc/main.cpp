@@ -45,7 +45,7 @@ int SearchMain(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--forbid" && i + 1 < argc) {
       for (const std::string& code : Words(argv[++i])) {
-        if (!tools::IsTerrainCode(code) && !tools::IsObjectCode(code)) {
+        if (code != "Lights" && !tools::IsTerrainCode(code) && !tools::IsObjectCode(code)) {
           std::fprintf(stderr, "levelc: \"%s\" is no terrain or object code\n", code.c_str());
           return 2;
         }

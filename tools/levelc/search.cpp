@@ -86,6 +86,12 @@ const Classes& Class() {
 
 bool OnBoard(int x, int y) { return x >= 1 && x <= 16 && y >= 1 && y <= 15; }
 
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
 struct Board {
   uint8_t t[kGridColumns][kGridRows] = {};
   uint8_t o[kGridColumns][kGridRows] = {};
@@ -119,7 +125,9 @@ class Model {
         trap_[x][y] = start_.t[x][y] == kTR;
       }
     if (bubbles) start_.bubbles = BubbleCount(level.option);
+    const bool lightsOut = Trim(level.option) == "Lights";
     for (const std::string& code : forbid) {
+      if (code == "Lights") forbidDark_ = lightsOut;
       const uint8_t id = CodeId(code);
       if (IsTerrainCode(code)) forbidFloor_[id] = true;
       if (IsObjectCode(code)) forbidObject_[id] = true;
@@ -141,6 +149,17 @@ class Model {
 
   const Board& Start() const { return start_; }
 
+  // Whether anything may open the exit: a button or flood button on the
+  // board that the win may use.
+  bool ExitMayOpen() const {
+    for (int x = 1; x <= 16; ++x)
+      for (int y = 1; y <= 15; ++y) {
+        const uint8_t o = start_.o[x][y];
+        if ((o == kBT || o == kFB) && !forbidObject_[o]) return true;
+      }
+    return false;
+  }
+
   // The doors open once: what stands on them falls. False when the hero
   // stands on one.
   bool LetDoorsOpen(Board& b) const {
@@ -156,6 +175,19 @@ class Model {
   // rest. pushed: whether the hero pushed anything.
   Step Press(Board& b, int d, bool doorsOpen, bool& pushed) const {
     pushed = false;
+    if (forbidDark_ && b.exitOpen) {
+      // In the dark he may only walk: nothing on the board may change.
+      const Board before = b;
+      const Step s = PressLit(b, d, doorsOpen, pushed);
+      if (std::memcmp(before.t, b.t, sizeof b.t) != 0 || std::memcmp(before.o, b.o, sizeof b.o) != 0 ||
+          before.bombsFired != b.bombsFired || before.flooded != b.flooded)
+        return Step::Refused;
+      return s;
+    }
+    return PressLit(b, d, doorsOpen, pushed);
+  }
+
+  Step PressLit(Board& b, int d, bool doorsOpen, bool& pushed) const {
     if (doorsOpen) {
       if (!LetDoorsOpen(b)) return Step::Refused;
       for (int x = 1; x <= 16; ++x)
@@ -421,6 +453,7 @@ class Model {
       if (forbidFloor_[FloorCode(b, nx, ny)]) return false;
       // Its trail is left empty: a crate on the way was crushed (a boulder
       // crushes any, a crystal or block one it slides into from the ice).
+      if (b.o[nx][ny] == kWC && forbidObject_[kWC]) return false;
       b.o[nx][ny] = kEmpty;
       if (b.t[x][y] == kCW) b.t[x][y] = kWA;
       else if (b.t[x][y] == kCS) b.t[x][y] = kP5;
@@ -456,7 +489,7 @@ class Model {
   }
 
   Board start_;
-  bool zappers_ = false, trapdoors_ = false;
+  bool zappers_ = false, trapdoors_ = false, forbidDark_ = false;
   bool trap_[kGridColumns][kGridRows] = {};
   bool shielded_[kGridColumns][kGridRows] = {};
   std::array<bool, 256> forbidFloor_{}, forbidObject_{};
@@ -568,12 +601,16 @@ SearchResult SearchLevel(const LevelSource& level, const SearchOptions& options)
   uint32_t winFrom = 0;
   uint8_t winAction = 0;
   bool bounded = false;
-  Board b;
+  Board here, b;
+  if (!model.ExitMayOpen()) {
+    result.states = 1;
+    return result;
+  }
   for (uint32_t next = 0; next < store.Size() && !(found && !options.keepGraph); ++next) {
-    const std::string here(store.Get(next));
+    Decode(start, store.Get(next), here);
     bool wins = false;
     for (int a = 1; a <= actions; ++a) {
-      Decode(start, here, b);
+      b = here;
       bool pushed = false;
       const Step s = model.Press(b, (a - 1) % 4 + 1, a > 4, pushed);
       if (s == Step::Won) {

@@ -55,8 +55,11 @@
 // stepped on, popped or pressed, and no slide of the hero or of an object
 // comes to a stop against it; a zapper also may not be shielded: the hero
 // never enters a cell its beam reaches when only the fixed obstacles stop it.
-// A floor code is never stepped on by the hero (walking, sliding or landing)
-// nor crossed by or pushed onto by an object.
+// A crate that is forbidden is not crushed either. A floor code is never
+// stepped on by the hero (walking, sliding or landing) nor crossed by or
+// pushed onto by an object. "Lights", on a level whose option is "Lights":
+// once the lights are out (the exit is open), no key may change the board:
+// the hero only walks, so a win found is a puzzle done all in the light.
 //
 // The state is the hero's cell, the exit, flood, bomb and bounce flags, the
 // bubble count, and the cells that differ from the level's start; states are
