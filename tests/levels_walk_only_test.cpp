@@ -7,29 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/small_board.h"
 #include "tools/levelc/level_source.h"
 #include "tools/levelc/walk_only.h"
 
 namespace {
 
-// A board laid from the top-left corner; the rest is water with no objects.
-// Rows are codes separated by blanks; ".." is an empty object cell.
-tools::LevelSource Board(const std::vector<std::string>& terrain,
-                         const std::vector<std::string>& objects) {
-  tools::LevelSource level;
-  for (int x = 1; x <= 16; ++x)
-    for (int y = 1; y <= 15; ++y) level.terrain[x][y] = "WA";
-  auto lay = [](const std::vector<std::string>& rows, tools::CodeGrid& grid, bool isObjects) {
-    for (size_t r = 0; r < rows.size(); ++r)
-      for (size_t c = 0; 3 * c < rows[r].size(); ++c) {
-        const std::string code = rows[r].substr(3 * c, 2);
-        grid[c + 1][r + 1] = isObjects && code == ".." ? "  " : code;
-      }
-  };
-  lay(terrain, level.terrain, false);
-  lay(objects, level.objects, true);
-  return level;
-}
+using zltest::SmallBoard;
 
 struct Case {
   const char* what;
@@ -58,7 +42,7 @@ TEST(LevelsWalkOnly, SearchFollowsThePlayRules) {
        {"GR GR RO GR"}, {"PL FB WC EX"}, "R3"},
   };
   for (const Case& c : cases) {
-    const tools::WalkOnlyWin win = tools::FindWalkOnlyWin(Board(c.terrain, c.objects));
+    const tools::WalkOnlyWin win = tools::FindWalkOnlyWin(SmallBoard(c.terrain, c.objects));
     EXPECT_EQ(win.found ? tools::FormatRoute(win.route) : "", c.walk) << c.what;
   }
 }

@@ -16,7 +16,9 @@
 //   terrain:             followed by 15 lines of 16 terrain codes
 //   objects:             followed by 15 lines of 16 object codes
 //   idea: <codes>        the objects and floors the level is about, as
-//                        their codes separated by blanks (e.g. "CR SB");
+//                        their codes separated by blanks (e.g. "CR SB"),
+//                        and "Lights" on a lights-out level whose dark
+//                        matters;
 //                        kept in the source for the level checks, never
 //                        written to the record
 //   solution:            followed by solution steps, on any number of lines
@@ -338,8 +340,12 @@ bool ParseLevelSource(const std::string& text, LevelSource& level, SourceError& 
     }
     std::istringstream codes(idea->second.value);
     for (std::string code; codes >> code;) {
-      const bool known = code.size() == 2 && code != "--" &&
-                         (IsTerrainCode(code) || IsObjectCode(code));
+      if (code == "Lights" && level.option != "Lights") {
+        error = {idea->second.line, "\"Lights\" in idea needs the option \"Lights\""};
+        return false;
+      }
+      const bool known = code == "Lights" || (code.size() == 2 && code != "--" &&
+                                              (IsTerrainCode(code) || IsObjectCode(code)));
       if (!known) {
         error = {idea->second.line, "\"" + code + "\" in idea is no terrain or object code"};
         return false;

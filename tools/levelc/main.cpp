@@ -3,8 +3,14 @@
 // <levels folder>/<name>.lev. Any fault is reported as "<file>:<line>: <what>"
 // and makes the run fail. After a clean run the levels folder holds exactly
 // the compiled levels and nothing else.
+//
+// levelc --search FILE.txt [--forbid "WC RO"] [--bound N]
+// Searches the level's shortest win by the puzzle's rules (search.h), with
+// the codes given never used, and prints it as a route, or "no win", or
+// "unfinished" when N states (default 1,000,000) were not enough.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,10 +18,85 @@
 #include <vector>
 
 #include "tools/levelc/level_source.h"
+#include "tools/levelc/search.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text + " ") {
+    if (c == ' ' || c == ',' || c == '\t') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  return words;
+}
+
+int SearchMain(int argc, char** argv) {
+  std::string file;
+  tools::SearchOptions options;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--forbid" && i + 1 < argc) {
+      for (const std::string& code : Words(argv[++i])) {
+        if (code != "Lights" && !tools::IsTerrainCode(code) && !tools::IsObjectCode(code)) {
+          std::fprintf(stderr, "levelc: \"%s\" is no terrain or object code\n", code.c_str());
+          return 2;
+        }
+        options.forbid.push_back(code);
+      }
+    } else if (arg == "--bound" && i + 1 < argc) {
+      const long long n = std::atoll(argv[++i]);
+      if (n < 1) {
+        std::fprintf(stderr, "levelc: the bound must be a positive number of states\n");
+        return 2;
+      }
+      options.bound = static_cast<std::size_t>(n);
+    } else if (file.empty() && arg.rfind("--", 0) != 0) {
+      file = arg;
+    } else {
+      file.clear();
+      break;
+    }
+  }
+  if (file.empty()) {
+    std::fprintf(stderr, "usage: levelc --search FILE.txt [--forbid \"WC RO\"] [--bound N]\n");
+    return 2;
+  }
+  tools::LevelSource level;
+  std::string error;
+  if (!tools::LoadLevelSource(file, level, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  const tools::SearchResult result = tools::SearchLevel(level, options);
+  switch (result.outcome) {
+    case tools::SearchResult::Outcome::Win:
+      std::printf("%s\n", tools::FormatSteps(result.route).c_str());
+      break;
+    case tools::SearchResult::Outcome::NoWin: std::printf("no win\n"); break;
+    case tools::SearchResult::Outcome::Unfinished: std::printf("unfinished\n"); break;
+  }
+  int keys = 0;
+  for (const tools::SolutionStep& step : result.route)
+    if (step.kind == tools::SolutionStep::Kind::Key) ++keys;
+  std::fprintf(stderr, "levelc: %zu states searched%s\n", result.states,
+               result.outcome == tools::SearchResult::Outcome::Win
+                   ? (", " + std::to_string(keys) + " keys").c_str()
+                   : "");
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--search") return SearchMain(argc, argv);
   if (argc != 3) {
     std::fprintf(stderr, "usage: levelc <source folder> <levels folder>\n");
     return 2;
