@@ -18,10 +18,6 @@
 
 namespace {
 
-// While the level designers are still writing the idea lines, a level with
-// none is skipped rather than failed.
-constexpr bool kSkipLevelsWithoutIdea = true;
-
 // The states one necessity search may reach before it gives up.
 constexpr std::size_t kNecessityBound = 300000;
 
@@ -229,10 +225,7 @@ TEST_P(IdeaNecessity, CannotBeWonWithoutItsIdea) {
   tools::LevelSource level;
   std::string error;
   ASSERT_TRUE(tools::LoadLevelSource(SourceDir() + GetParam() + ".txt", level, error)) << error;
-  if (level.idea.empty()) {
-    if (kSkipLevelsWithoutIdea) GTEST_SKIP() << GetParam() << " names no idea yet";
-    FAIL() << GetParam() << " names no idea";
-  }
+  ASSERT_FALSE(level.idea.empty()) << GetParam() << " names no idea";
   const Necessity n = CheckIdea(level);
   for (const std::string& code : n.unfinished) {
     std::printf("%s: the search without %s ran out of states\n", GetParam().c_str(),
