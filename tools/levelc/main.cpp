@@ -8,16 +8,27 @@
 // Searches the level's shortest win by the puzzle's rules (search.h), with
 // the codes given never used, and prints it as a route, or "no win", or
 // "unfinished" when N states (default 1,000,000) were not enough.
+//
+// levelc --rate <source folder>
+// Measures every puzzle level (rating.h), gives each tower's levels their
+// stars, and writes both into the sources: the "difficulty:" line and the
+// "# measure:" comment beside it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
+#include <sstream>
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "tools/levelc/level_source.h"
+#include "tools/levelc/rating.h"
 #include "tools/levelc/search.h"
 
 namespace fs = std::filesystem;
@@ -93,10 +104,84 @@ int SearchMain(int argc, char** argv) {
   return 0;
 }
 
+// Writes the stars and the measure into one source, keeping every other line.
+bool WriteRating(const fs::path& file, int stars, const tools::Measure& m) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (!in.eof()) return false;
+  in.close();
+  lines.erase(std::remove_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.rfind("# measure:", 0) == 0; }),
+              lines.end());
+  auto difficulty = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("difficulty:", 0) == 0;
+  });
+  if (difficulty == lines.end()) return false;
+  *difficulty = "difficulty: " + std::to_string(stars);
+  lines.insert(difficulty + 1, "# measure: " + tools::FormatMeasure(m));
+  std::ofstream out(file, std::ios::trunc);
+  for (const std::string& line : lines) out << line << '\n';
+  return static_cast<bool>(out.flush());
+}
+
+int RateMain(const fs::path& sources) {
+  struct Entry {
+    fs::path file;
+    tools::LevelSource level;
+    std::future<tools::Measure> measure;
+  };
+  std::map<std::string, std::vector<Entry>> towers;  // prefix -> its levels in order
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(sources, ec))
+    if (e.path().extension() == ".txt" && !tools::IsPaddleLevelName(e.path().stem().string()))
+      files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    Entry entry{file, {}, {}};
+    std::string error;
+    if (!tools::LoadLevelSource(file.string(), entry.level, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    const std::string name = file.stem().string();
+    towers[name.substr(0, name.find('-'))].push_back(std::move(entry));
+  }
+  // A few levels measured at a time: each search holds its states.
+  std::vector<Entry*> all;
+  for (auto& [prefix, levels] : towers)
+    for (Entry& e : levels) all.push_back(&e);
+  const size_t width = std::max(1u, std::thread::hardware_concurrency());
+  for (size_t i = 0; i < all.size(); ++i) {
+    all[i]->measure = std::async(std::launch::async, tools::MeasureLevel, std::cref(all[i]->level));
+    if (i >= width) all[i - width]->measure.wait();
+  }
+  for (auto& [prefix, levels] : towers) {
+    std::vector<tools::Measure> measures;
+    std::vector<int> scores;
+    for (Entry& e : levels) {
+      measures.push_back(e.measure.get());
+      scores.push_back(measures.back().score);
+    }
+    const std::vector<int> stars = tools::RateTower(prefix, scores);
+    for (size_t i = 0; i < levels.size(); ++i) {
+      if (!WriteRating(levels[i].file, stars[i], measures[i])) {
+        std::fprintf(stderr, "%s: cannot be rewritten\n", levels[i].file.string().c_str());
+        return 1;
+      }
+      std::printf("%s %d %s\n", levels[i].file.stem().string().c_str(), stars[i],
+                  tools::FormatMeasure(measures[i]).c_str());
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "--search") return SearchMain(argc, argv);
+  if (argc == 3 && std::string(argv[1]) == "--rate") return RateMain(argv[2]);
   if (argc != 3) {
     std::fprintf(stderr, "usage: levelc <source folder> <levels folder>\n");
     return 2;
