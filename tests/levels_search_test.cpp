@@ -8,12 +8,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/small_board.h"
 #include "tools/levelc/level_source.h"
+#include "tools/levelc/rating.h"
 #include "tools/levelc/search.h"
 
 namespace {
@@ -240,40 +244,110 @@ TEST_P(IdeaNecessity, CannotBeWonWithoutItsIdea) {
 INSTANTIATE_TEST_SUITE_P(Shipped, IdeaNecessity, ::testing::ValuesIn(LevelNames(AsksForItsIdea)),
                          CaseName);
 
+// The stars of a tower follow the scores: each star value an equal share of
+// the ranks over the tower's span, equal scores equal stars, and a level
+// never more than one star below the level before it.
+TEST(LevelRating, StarsFollowTheScoresWithinEachTower) {
+  struct RatingCase {
+    const char* what;
+    const char* prefix;
+    std::vector<int> scores, stars;
+  };
+  const RatingCase cases[] = {
+      {"Tower One spans one to three stars", "1", {10, 20, 30, 40, 50, 60}, {1, 1, 2, 2, 3, 3}},
+      {"a later tower spans two to five", "4", {10, 20, 30, 40, 50, 60, 70, 80},
+       {2, 2, 3, 3, 4, 4, 5, 5}},
+      {"the remix tower spans two to four", "P1", {10, 20, 30}, {2, 3, 4}},
+      {"equal scores get equal stars", "1", {10, 10, 10, 40, 50, 60}, {1, 1, 1, 2, 3, 3}},
+      {"a breather dips one star at most", "4", {70, 80, 10, 20, 30, 40, 50, 60},
+       {5, 5, 4, 3, 3, 3, 4, 4}},
+  };
+  for (const RatingCase& c : cases) EXPECT_EQ(tools::RateTower(c.prefix, c.scores), c.stars) << c.what;
+}
+
+// The "# measure:" comment of a source, or "".
+std::string MeasureComment(const std::string& name) {
+  std::ifstream in(SourceDir() + name + ".txt");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("# measure: ", 0) == 0) return line.substr(11);
+  return "";
+}
+
+// Each level's measure, as written beside its stars, is what the search
+// measures on today's board: a board changed since it was rated fails here
+// until `levelc --rate data/levels` is run again.
+class LevelMeasure : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LevelMeasure, IsWhatTheSearchMeasures) {
+  tools::LevelSource level;
+  std::string error;
+  ASSERT_TRUE(tools::LoadLevelSource(SourceDir() + GetParam() + ".txt", level, error)) << error;
+  tools::Measure written;
+  ASSERT_TRUE(tools::ParseMeasure(MeasureComment(GetParam()), written))
+      << GetParam() << ": \"" << MeasureComment(GetParam()) << "\"";
+  EXPECT_EQ(tools::FormatMeasure(written), tools::FormatMeasure(tools::MeasureLevel(level)))
+      << GetParam() << ": run levelc --rate data/levels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelMeasure, ::testing::ValuesIn(LevelNames(IsPuzzleLevel)),
+                         CaseName);
+
+// And each tower's stars are the ones its written scores give.
+TEST(ShippedLevels, StarsAreRatedFromTheWrittenMeasures) {
+  std::map<std::string, std::vector<std::pair<std::string, int>>> towers;  // prefix -> levels
+  std::map<std::string, int> scores;
+  for (const std::string& name : LevelNames(IsPuzzleLevel)) {
+    tools::LevelSource level;
+    std::string error;
+    ASSERT_TRUE(tools::LoadLevelSource(SourceDir() + name + ".txt", level, error)) << error;
+    tools::Measure m;
+    ASSERT_TRUE(tools::ParseMeasure(MeasureComment(name), m)) << name;
+    scores[name] = m.score;
+    towers[name.substr(0, name.find('-'))].push_back({name, level.difficulty[0] - '0'});
+  }
+  for (const auto& [prefix, levels] : towers) {
+    std::vector<int> towerScores, stars;
+    for (const auto& [name, s] : levels) {
+      towerScores.push_back(scores[name]);
+      stars.push_back(s);
+    }
+    EXPECT_EQ(stars, tools::RateTower(prefix, towerScores)) << "tower " << prefix;
+  }
+}
+
 // The boards on which wins that skipped the idea were once found, before
 // they were changed. The model plays each recorded shortcut to a win on its
-// old board. Where the shortcut left one of the codes of today's idea
+// old board. Where the shortcut left one of the codes of the level's idea
 // unused, the check must find a win on the old board too; the others used
 // every code of the idea, only in another way, which no single forbidden
 // code can tell apart.
 struct OldShortcut {
   const char* level;
+  const char* idea;  // what the level was about when the shortcut was found
   const char* keys;
   bool skipsACode;
 };
 
 const OldShortcut kOldShortcuts[] = {
-    {"2-20", "U2 R3 U4 R6 D4 L4 D3 L4", false},
-    {"2-25", "R8 D R U5 D4 L2 W1500 L4 U2 L3", true},
-    {"3-02", "R2 U L U R4 U R D2 R D L5 U3 L3", false},
-    {"3-09", "R3 U2 L D L D R L D R6 D R U R U L10", false},
-    {"4-04", "U2 R6 U R3 U2 D6", true},
-    {"4-09", "U R U R U L D R U L U4 R4 U3 D6", false},
-    {"4-14", "D3 U7 R2 D2 L D R6 D", true},
-    {"4-25", "U8 R D6 L D R4 D R3 D R2 U3 D2 L2", true},
-    {"5-02", "R3 U R3 D L4 D4 L", false},
-    {"P1-02", "", true},
-    {"P1-08", "R2 D2 R2 D R U6 R5 D6", true},
+    {"2-20", "CR SB CS", "U2 R3 U4 R6 D4 L4 D3 L4", false},
+    {"2-25", "CR TR SB", "R8 D R U5 D4 L2 W1500 L4 U2 L3", true},
+    {"3-02", "WC RO FB", "R2 U L U R4 U R D2 R D L5 U3 L3", false},
+    {"3-09", "WC RO FB", "R3 U2 L D L D R L D R6 D R U R U L10", false},
+    {"4-04", "CR IC", "U2 R6 U R3 U2 D6", true},
+    {"4-09", "CR CT IC", "U R U R U L D R U L U4 R4 U3 D6", false},
+    {"4-14", "SP SH RO FB", "D3 U7 R2 D2 L D R6 D", true},
+    {"4-25", "SP SA SH ZD CT IC", "U8 R D6 L D R4 D R3 D R2 U3 D2 L2", true},
+    {"5-22", "WC IC RO FB", "R3 U R3 D L4 D4 L", false},
+    {"P1-02", "IC WC BU", "", true},
+    {"P1-08", "CR ZD", "R2 D2 R2 D R U6 R5 D6", true},
 };
 
 class OldBoardShortcut : public ::testing::TestWithParam<OldShortcut> {};
 
 TEST_P(OldBoardShortcut, IsWonOnTheOldBoard) {
   const OldShortcut& shortcut = GetParam();
-  tools::LevelSource today, old;
+  tools::LevelSource old;
   std::string error;
-  ASSERT_TRUE(tools::LoadLevelSource(SourceDir() + shortcut.level + ".txt", today, error))
-      << error;
   ASSERT_TRUE(tools::LoadLevelSource(std::string(ZL_SOURCE_DIR) + "/tests/fixtures/old_levels/" +
                                          shortcut.level + ".txt",
                                      old, error))
@@ -285,8 +359,8 @@ TEST_P(OldBoardShortcut, IsWonOnTheOldBoard) {
     EXPECT_TRUE(tools::ModelPlays(old, steps, fault)) << shortcut.level << ": " << fault;
   }
   if (!shortcut.skipsACode) return;
-  ASSERT_FALSE(today.idea.empty()) << shortcut.level;
-  old.idea = today.idea;
+  std::istringstream idea(shortcut.idea);
+  old.idea.assign(std::istream_iterator<std::string>(idea), std::istream_iterator<std::string>());
   const Necessity n = CheckIdea(old);
   for (const std::string& line : n.wonWithout) std::printf("%s: %s\n", shortcut.level, line.c_str());
   EXPECT_FALSE(n.wonWithout.empty()) << shortcut.level << ": no shortcut found on the old board";

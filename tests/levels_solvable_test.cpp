@@ -103,7 +103,7 @@ const Shortcut kClosedShortcuts[] = {
     {"4-09", "U R U R U L D R U L U4 R4 U3 D6", "one match instead of two"},
     {"4-14", "D3 U7 R2 D2 L D R6 D", "the flood first, the springboard after"},
     {"4-25", "U8 R D6 L D R4 D R3 D R2 U3 D2 L2", "the spring as a beam shield"},
-    {"5-02", "R3 U R3 D L4 D4 L", "the crate never made wood on the rocks"},
+    {"5-22", "R3 U R3 D L4 D4 L", "the crate never made wood on the rocks"},
     {"5-25", "U6 R U2 R2 D2 L4 U R3 D2 R5 U R D4 R3 D U L3", "a crate bridge to the exit island"},
     {"P1-08", "R2 D2 R2 D R U6 R5 D6", "the teal crystal as the shield"},
 };
