@@ -302,7 +302,7 @@ TEST(ShippedLevels, StarsAreRatedFromTheWrittenMeasures) {
     ASSERT_TRUE(tools::LoadLevelSource(SourceDir() + name + ".txt", level, error)) << error;
     tools::Measure m;
     ASSERT_TRUE(tools::ParseMeasure(MeasureComment(name), m)) << name;
-    scores[name] = m.score;
+    scores[name] = tools::Score(m);
     towers[name.substr(0, name.find('-'))].push_back({name, level.difficulty[0] - '0'});
   }
   for (const auto& [prefix, levels] : towers) {

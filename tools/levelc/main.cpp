@@ -94,9 +94,7 @@ int SearchMain(int argc, char** argv) {
     case tools::SearchResult::Outcome::NoWin: std::printf("no win\n"); break;
     case tools::SearchResult::Outcome::Unfinished: std::printf("unfinished\n"); break;
   }
-  int keys = 0;
-  for (const tools::SolutionStep& step : result.route)
-    if (step.kind == tools::SolutionStep::Kind::Key) ++keys;
+  const int keys = tools::KeyCount(result.route);
   std::fprintf(stderr, "levelc: %zu states searched%s\n", result.states,
                result.outcome == tools::SearchResult::Outcome::Win
                    ? (", " + std::to_string(keys) + " keys").c_str()
@@ -162,7 +160,7 @@ int RateMain(const fs::path& sources) {
     std::vector<int> scores;
     for (Entry& e : levels) {
       measures.push_back(e.measure.get());
-      scores.push_back(measures.back().score);
+      scores.push_back(tools::Score(measures.back()));
     }
     const std::vector<int> stars = tools::RateTower(prefix, scores);
     for (size_t i = 0; i < levels.size(); ++i) {

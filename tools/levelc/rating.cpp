@@ -14,18 +14,12 @@ namespace {
 // The states one measure may reach: as many as the idea checks allow.
 constexpr std::size_t kMeasureBound = 300000;
 
-int KeysOf(const std::vector<SolutionStep>& steps) {
-  return static_cast<int>(std::count_if(steps.begin(), steps.end(), [](const SolutionStep& s) {
-    return s.kind == SolutionStep::Kind::Key;
-  }));
-}
+}  // namespace
 
 int Score(const Measure& m) {
   const int doublings = static_cast<int>(std::ceil(std::log2(1.0 + m.losingPushes)));
   return m.keys + 4 * m.ideas + 2 * doublings;
 }
-
-}  // namespace
 
 Measure MeasureLevel(const LevelSource& level) {
   SearchOptions options;
@@ -34,17 +28,16 @@ Measure MeasureLevel(const LevelSource& level) {
   const SearchResult r = SearchLevel(level, options);
   Measure m;
   m.shortest = r.outcome == SearchResult::Outcome::Win;
-  m.keys = m.shortest ? KeysOf(r.route) : KeysOf(level.solution);
+  m.keys = KeyCount(m.shortest ? r.route : level.solution);
   m.losingPushes = r.losingPushes;
   m.ideas = static_cast<int>(level.idea.size());
-  m.score = Score(m);
   return m;
 }
 
 std::string FormatMeasure(const Measure& m) {
   char text[160];
   std::snprintf(text, sizeof text, "%s %d keys, %d losing pushes, %d ideas; score %d",
-                m.shortest ? "shortest" : "solution", m.keys, m.losingPushes, m.ideas, m.score);
+                m.shortest ? "shortest" : "solution", m.keys, m.losingPushes, m.ideas, Score(m));
   return text;
 }
 
@@ -56,9 +49,8 @@ bool ParseMeasure(const std::string& comment, Measure& m) {
     return false;
   const std::string k = kind;
   if (k != "shortest" && k != "solution") return false;
-  m = Measure{keys, k == "shortest", losing, ideas, 0};
-  m.score = Score(m);
-  return m.score == score;
+  m = Measure{keys, k == "shortest", losing, ideas};
+  return Score(m) == score;
 }
 
 std::vector<int> RateTower(const std::string& prefix, const std::vector<int>& scores) {

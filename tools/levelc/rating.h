@@ -28,8 +28,10 @@ struct Measure {
   bool shortest = true;  // false: the search ran out of states; keys are the solution's
   int losingPushes = 0;
   int ideas = 0;
-  int score = 0;
 };
+
+// What the stars are ranked by: keys + 4 an idea + 2 a doubling of the losing pushes.
+int Score(const Measure& m);
 
 Measure MeasureLevel(const LevelSource& level);
 

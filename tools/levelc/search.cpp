@@ -725,4 +725,10 @@ std::string FormatSteps(const std::vector<SolutionStep>& steps) {
   return text;
 }
 
+int KeyCount(const std::vector<SolutionStep>& steps) {
+  return static_cast<int>(std::count_if(steps.begin(), steps.end(), [](const SolutionStep& s) {
+    return s.kind == SolutionStep::Kind::Key;
+  }));
+}
+
 }  // namespace tools

@@ -96,4 +96,7 @@ bool ModelPlays(const LevelSource& level, const std::vector<SolutionStep>& steps
 // A route in the solution format, e.g. "R3 U W2000 D2".
 std::string FormatSteps(const std::vector<SolutionStep>& steps);
 
+// The key presses among steps (waits left out).
+int KeyCount(const std::vector<SolutionStep>& steps);
+
 }  // namespace tools
