@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/level_sample.h"
 #include "tests/small_board.h"
 #include "tools/levelc/level_source.h"
 #include "tools/levelc/rating.h"
@@ -197,7 +198,9 @@ TEST_P(ModelFidelity, WinsWithTheStoredSolution) {
   EXPECT_TRUE(tools::ModelPlays(level, level.solution, fault)) << GetParam() << ": " << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ModelFidelity, ::testing::ValuesIn(LevelNames(IsPuzzleLevel)),
+INSTANTIATE_TEST_SUITE_P(Shipped, ModelFidelity,
+                         ::testing::ValuesIn(zltest::LevelsToRun(LevelNames(IsPuzzleLevel),
+                                                                 SourceDir())),
                          CaseName);
 
 // What the necessity check says of one level: one line for each idea code
@@ -241,7 +244,9 @@ TEST_P(IdeaNecessity, CannotBeWonWithoutItsIdea) {
   EXPECT_TRUE(n.wonWithout.empty()) << GetParam() << " is won without its idea:" << lines;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, IdeaNecessity, ::testing::ValuesIn(LevelNames(AsksForItsIdea)),
+INSTANTIATE_TEST_SUITE_P(Shipped, IdeaNecessity,
+                         ::testing::ValuesIn(zltest::LevelsToRun(LevelNames(AsksForItsIdea),
+                                                                 SourceDir())),
                          CaseName);
 
 // The stars of a tower follow the scores: each star value an equal share of
@@ -289,7 +294,9 @@ TEST_P(LevelMeasure, IsWhatTheSearchMeasures) {
       << GetParam() << ": run levelc --rate data/levels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelMeasure, ::testing::ValuesIn(LevelNames(IsPuzzleLevel)),
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelMeasure,
+                         ::testing::ValuesIn(zltest::LevelsToRun(LevelNames(IsPuzzleLevel),
+                                                                 SourceDir())),
                          CaseName);
 
 // And each tower's stars are the ones its written scores give.

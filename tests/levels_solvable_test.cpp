@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/level_replay.h"
+#include "tests/level_sample.h"
 #include "tests/test_support.h"
 
 namespace zltest {
@@ -45,9 +46,9 @@ std::string Play(const std::string& name, const std::vector<tools::SolutionStep>
   return fault;
 }
 
-std::string SourcePath(const std::string& name) {
-  return std::string(ZL_SOURCE_DIR) + "/data/levels/" + name + ".txt";
-}
+std::string SourceDir() { return std::string(ZL_SOURCE_DIR) + "/data/levels/"; }
+
+std::string SourcePath(const std::string& name) { return SourceDir() + name + ".txt"; }
 
 // The shipped puzzle levels, by name, in order.
 std::vector<std::string> PuzzleLevels() {
@@ -84,7 +85,8 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelsSolvable, ::testing::ValuesIn(PuzzleLevels()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelsSolvable,
+                         ::testing::ValuesIn(LevelsToRun(PuzzleLevels(), SourceDir())), CaseName);
 
 // Wins found on earlier forms of these levels that skipped the level's idea;
 // each board has been changed since so that they no longer clear it.
