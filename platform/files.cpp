@@ -417,14 +417,14 @@ std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limi
   return bytes.toStdString();
 }
 
-bool IsTempFileName(std::string_view name) {
-  if (name.size() < 9 || name[0] != '.' || name[1] == '.' || name[name.size() - 7] != '.') return false;
+bool IsTempFileName(std::string_view name, std::string_view target) {
+  if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
   for (const char c : name.substr(name.size() - 6))
     if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-  return true;
+  return WildcardMatch(target, name.substr(1, name.size() - 8));
 }
 
-int RemoveStaleTempFiles(const std::string& dir) {
+int RemoveStaleTempFiles(const std::string& dir, const std::vector<std::string>& targets) {
   QByteArray unused;
   const int fd = OpenFolderOf(dir + "/.", &unused);
   if (fd < 0) return 0;
@@ -437,7 +437,10 @@ int RemoveStaleTempFiles(const std::string& dir) {
   std::vector<std::string> stale;
   while (const dirent* entry = readdir(listing)) {
     struct stat st;
-    if (IsTempFileName(entry->d_name) &&
+    const std::string_view name = entry->d_name;
+    const bool temp = std::any_of(targets.begin(), targets.end(),
+                                  [&](const std::string& target) { return IsTempFileName(name, target); });
+    if (temp &&
         fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
       stale.emplace_back(entry->d_name);
   }

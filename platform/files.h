@@ -112,14 +112,16 @@ std::string ReadFileBytes(const std::string& path, size_t limit = kByteFileLimit
 // The whole file as bytes, or nothing when it cannot be read as above.
 std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limit = kByteFileLimit);
 
-// Whether `name` is one of the hidden temporary files a rewrite makes beside
-// its target (".times.dat.Ab12Cd"): one left behind by a write that was cut
-// short.
-bool IsTempFileName(std::string_view name);
-// Removes those temporary files from `dir` (regular files only, never a link
-// or a folder; a linked `dir` is left alone) and gives how many went. For the
-// start of the program, when no write of the game's own can be running.
-int RemoveStaleTempFiles(const std::string& dir);
+// Whether `name` is the hidden temporary file that a rewrite of a file whose
+// name matches the wildcard `target` makes beside it (".times.dat.Ab12Cd" for
+// "times.dat"): one left behind by a write that was cut short.
+bool IsTempFileName(std::string_view name, std::string_view target);
+// Removes from `dir` the temporary files of the rewrites of the files named
+// by `targets` (wildcards, as above): regular files only, never a link or a
+// folder, and nothing at all from a linked `dir`. Gives how many went. For
+// the start of the program, once no other copy of the game can be writing
+// (platform/single_copy.h).
+int RemoveStaleTempFiles(const std::string& dir, const std::vector<std::string>& targets);
 
 // For tests: while set, every rewrite (WriteAllLines, CopyFile) fails after
 // writing part of its temporary file.

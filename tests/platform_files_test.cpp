@@ -370,26 +370,46 @@ TEST_F(PlatformFiles, AFolderSwappedForALinkMidWriteSendsNothingOutside) {
   EXPECT_GT(written, 0);
 }
 
+// The start takes away the temporary files of the game's own rewrites cut
+// short, and nothing else: a player's hidden files of the same shape (".notes
+// .backup") and the temporary names of files the folder does not hold stay.
 TEST_F(PlatformFiles, StaleTemporaryFilesAreRecognisedAndRemoved) {
   QTemporaryDir outside;
-  Put(".times.dat.Ab12Cd", "cut short");
-  Put(".tom.sav.x9Y8z7", "cut short");
-  for (const char* keep : {".hidden", "times.dat.Ab12Cd", ".times.dat.Ab12C", ".times.dat.Ab12C_",
-                           "..dat.Ab12Cd", ".Ab12Cd", "tom.sav"})
-    Put(keep, "kept");
-  Put(QString::fromUtf8(".notes.txt.Ab12Cd/inside"), "kept");  // a folder of that name
-  Put("outside.txt", "");
-  QFile::link(outside.path(), temp_.path() + "/.tom.sav.Lk12Lk");
-  Put("saved games/.ann.sav.Q1w2E3", "cut short");
+  const std::vector<std::string> beside = {"times.dat", "zldata.dat"};
+  const std::vector<std::string> saves = {"?*.sav", "dir.txt"};
+  struct Case {
+    QString name;
+    bool removed;
+  };
+  const Case programFolder[] = {
+      {".times.dat.Ab12Cd", true},   {".zldata.dat.x9Y8z7", true},
+      {".TIMES.DAT.q1W2e3", true},   // the file spelled in another case on disk
+      {".notes.backup", false},      {".todo.list.Draft1", false},
+      {".tom.sav.x9Y8z7", false},    // a save is never written here
+      {".times.dat.Ab12C", false},   {".times.dat.Ab12C_", false},
+      {".times.dat.", false},        {"times.dat.Ab12Cd", false},
+      {"..dat.Ab12Cd", false},       {".Ab12Cd", false},
+      {".hidden", false},            {"tom.sav", false},
+  };
+  const Case savedGames[] = {
+      {".ann.sav.Q1w2E3", true},        {".dir.txt.Zz00Zz", true},
+      {".bob smith.SAV.a1b2c3", true},  {".ann.txt.abcdef", false},
+      {".notes.backup", false},         {".times.dat.Ab12Cd", false},
+      {"..sav.Ab12Cd", false},          {"ann.sav", false},
+  };
+  for (const Case& c : programFolder) Put(c.name, "x");
+  for (const Case& c : savedGames) Put("saved games/" + c.name, "x");
+  Put(".zldata.dat.Ab12Cd/inside", "kept");  // a folder of that name
+  QFile::link(outside.path(), temp_.path() + "/.times.dat.Lk12Lk");
 
-  EXPECT_EQ(RemoveStaleTempFiles(root_), 2);
-  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\")), 1);
-  QStringList left = EntriesOf(".");
-  left.sort();
-  EXPECT_EQ(left, (QStringList{"..dat.Ab12Cd", ".Ab12Cd", ".hidden", ".notes.txt.Ab12Cd",
-                               ".times.dat.Ab12C", ".times.dat.Ab12C_", ".tom.sav.Lk12Lk",
-                               "outside.txt", "saved games", "times.dat.Ab12Cd", "tom.sav"}));
-  EXPECT_EQ(EntriesOf("saved games"), QStringList{});
+  EXPECT_EQ(RemoveStaleTempFiles(root_, beside), 3);
+  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\"), saves), 3);
+  for (const Case& c : programFolder)
+    EXPECT_EQ(QFileInfo::exists(temp_.path() + "/" + c.name), !c.removed) << c.name.toStdString();
+  for (const Case& c : savedGames)
+    EXPECT_EQ(QFileInfo::exists(temp_.path() + "/saved games/" + c.name), !c.removed) << c.name.toStdString();
+  EXPECT_TRUE(QFileInfo(temp_.path() + "/.zldata.dat.Ab12Cd").isDir());
+  EXPECT_TRUE(QFileInfo(temp_.path() + "/.times.dat.Lk12Lk").isSymLink());
 
   // A linked folder is left alone.
   QFile stale(outside.path() + "/.x.sav.Ab12Cd");
@@ -397,6 +417,6 @@ TEST_F(PlatformFiles, StaleTemporaryFilesAreRecognisedAndRemoved) {
   stale.close();
   QDir(temp_.path() + "/saved games").removeRecursively();
   QFile::link(outside.path(), temp_.path() + "/saved games");
-  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\")), 0);
+  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\"), saves), 0);
   EXPECT_TRUE(QFile::exists(outside.path() + "/.x.sav.Ab12Cd"));
 }
