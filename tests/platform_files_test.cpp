@@ -12,7 +12,11 @@
 #include "platform/browser.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 #include "tests/child_process.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
 
 namespace {
 
@@ -197,6 +201,128 @@ TEST_F(PlatformFiles, MissingFilesStopTheProgramNamingThem) {
     }
     EXPECT_FALSE(TryReadFileBytes(path).has_value());
   }
+}
+
+// What stands at a file's name is what the message says: a pipe or a folder
+// is no missing file.
+TEST_F(PlatformFiles, AFileThatCannotBeReadIsToldWhatIsWrongWithIt) {
+  QTemporaryDir outside;
+  Put("plain.txt", "x");
+  Put("large.txt", QByteArray(100, 'x'));
+  QDir().mkpath(temp_.path() + "/folder.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(temp_.path() + "/pipe.txt").constData(), 0600), 0);
+  QFile::link(temp_.path() + "/plain.txt", temp_.path() + "/linked.txt");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketPath = QFile::encodeName(outside.path() + "/socket.txt");
+  ASSERT_LT(socketPath.size(), static_cast<qsizetype>(sizeof(address.sun_path)));
+  std::strcpy(address.sun_path, socketPath.constData());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_TRUE(QFile::rename(outside.path() + "/socket.txt", temp_.path() + "/socket.txt"));
+  struct Case {
+    std::string rel, says;
+  };
+  const Case cases[] = {
+      {"missing.txt", "is missing"},
+      {"plain.txt/inside.txt", "is missing"},
+      {"folder.txt", "is a folder, not a file"},
+      {"pipe.txt", "is a pipe, not a file"},
+      {"socket.txt", "is a socket, not a file"},
+      {"linked.txt", "is a link to another place, and the game reads no file through a link"},
+      {"large.txt", "is damaged: it is larger than any such file of the game (99 bytes)"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = AppPath(c.rel);
+    EXPECT_EQ(ReadProblem(path, 99), c.says) << c.rel;
+    try {
+      ReadAllLines(path, 99);
+      ADD_FAILURE() << "read " << c.rel;
+    } catch (const FatalError& e) {
+      EXPECT_EQ(std::string(e.what()), "The file \"" + path + "\" " + c.says + ".");
+    }
+  }
+  EXPECT_EQ(ReadProblem(AppPath("plain.txt")), std::nullopt);
+  ::close(sock);
+}
+
+// A rewrite that fails says what stood in the way, and says that the old file
+// was kept only when there was one.
+TEST_F(PlatformFiles, ARewriteThatFailsSaysWhatStoodInTheWay) {
+  QTemporaryDir outside;
+  Put("old.dat", "old\r\n");
+  Put("folder.dat/inside", "x");
+  Put("target.dat", "elsewhere\r\n");
+  QFile::link(temp_.path() + "/target.dat", temp_.path() + "/linked.dat");
+  struct Case {
+    std::string rel;
+    rlim_t fileLimit;
+    std::string told;  // after the quoted file name
+    bool kept;         // an old file stood there, and stays
+  };
+  const Case cases[] = {
+      {"new.dat", 10, "could not be made: the disk is full.", false},
+      {"old.dat", 10, "could not be written: the disk is full.", true},
+      {"folder.dat", RLIM_INFINITY, "could not be made: a folder of that name stands in its place.", false},
+      {"no folder/new.dat", RLIM_INFINITY, "could not be made: the folder it belongs in is missing.", false},
+      {"linked.dat", RLIM_INFINITY,
+       "could not be written: it is a link to another place, and the game writes no file through a "
+       "link.",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rel);
+    const std::string path = AppPath(c.rel);
+    const std::string fatal = "The file \"" + path + "\" " + c.told;
+    const std::string told = fatal + (c.kept ? " The file has been left as it was." : "");
+    const int code = zltest::RunInChild(
+        [&] {
+          std::vector<std::string> boxes;
+          SetMsgBoxResponder([&](const MsgBoxCall& call) {
+            boxes.push_back(call.text);
+            return vbOK;
+          });
+          const bool written = WriteAllLinesOrTell(path, {"a line longer than the disk takes"});
+          SetMsgBoxResponder(nullptr);
+          for (const std::string& box : boxes) std::fprintf(stderr, "told: %s\n", box.c_str());
+          if (written) return 1;
+          if (boxes != std::vector<std::string>{told}) return 2;
+          try {
+            WriteAllLines(path, {"a line longer than the disk takes"});
+          } catch (const FatalError& e) {
+            std::fprintf(stderr, "fatal: %s\n", e.what());
+            return e.what() == fatal ? 0 : 3;
+          }
+          return 4;
+        },
+        c.fileLimit);
+    EXPECT_EQ(code, 0);
+  }
+  EXPECT_EQ(ReadFileBytes(AppPath("old.dat")), "old\r\n");
+  EXPECT_EQ(ReadFileBytes(AppPath("target.dat")), "elsewhere\r\n");
+  EXPECT_FALSE(NameTaken(AppPath("new.dat")));
+}
+
+// What a damaged file's reader clears away before it puts a new one in place.
+TEST_F(PlatformFiles, FreeNameTakesAwayAllButAFolderThatHoldsFiles) {
+  QTemporaryDir outside;
+  Put("outside-target", "kept");
+  Put("plain", "x");
+  QDir().mkpath(temp_.path() + "/empty folder");
+  Put("full folder/inside", "x");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(temp_.path() + "/pipe").constData(), 0600), 0);
+  QFile::link(temp_.path() + "/outside-target", temp_.path() + "/link");
+  struct Case {
+    std::string rel;
+    bool freed;
+  };
+  for (const Case& c : {Case{"plain", true}, Case{"empty folder", true}, Case{"pipe", true},
+                        Case{"link", true}, Case{"nothing", true}, Case{"full folder", false}}) {
+    EXPECT_EQ(FreeName(AppPath(c.rel)), c.freed) << c.rel;
+    EXPECT_EQ(NameTaken(AppPath(c.rel)), !c.freed) << c.rel;
+  }
+  EXPECT_EQ(ReadFileBytes(AppPath("outside-target")), "kept");
+  EXPECT_TRUE(FileExists(AppPath("full folder/inside")));
 }
 
 TEST_F(PlatformFiles, TextReaderStopsAtTheEnd) {

@@ -1,14 +1,22 @@
-// The start of the program: one copy of the game per program folder.
+// The start of the program: one copy of the game per program folder, and
+// what the start tells of the files it needs when one of them is bad.
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <map>
+#include <sys/stat.h>
 
+#include "core/shared_state.h"
+#include "platform/fatal.h"
+#include "platform/screens.h"
 #include "shell/startup.h"
+#include "shell/title.h"
 #include "test_support.h"
+#include "tests/child_process.h"
 #include "tests/platform_game_run.h"
 
 namespace {
@@ -118,6 +126,157 @@ TEST(OneCopyPerFolder, TheFolderIsFreeOnceTheFirstCopyHasEndedHoweverItEnded) {
     const zltest::GameStart next = zltest::StartGame(dir.path());
     EXPECT_TRUE(next.painted) << next.errors;
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/.times.dat.Ab12Cd"));
+  }
+}
+
+// --- The files the start needs ----------------------------------------------
+
+class StartFilesTest : public zltest::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "saved games/dir.txt"});
+  }
+  void TearDown() override {
+    shell::TheTitle().Unload();
+    platform::Screen(platform::screen::kChooseLevel2).Unload();
+    ScreenTest::TearDown();
+  }
+  std::string Quoted(const std::string& rel) const { return "\"" + Path(rel) + "\""; }
+  void Pipe(const std::string& rel) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Dir() + "/" + QString::fromStdString(rel)).constData(), 0600), 0);
+  }
+};
+
+// Each bad kind of settings or best-times file is named with what is wrong
+// with it, and nothing is promised that then fails.
+TEST_F(StartFilesTest, EachBadFileAtTheStartIsNamedWithWhatIsWrongWithIt) {
+  const std::string settings = Quoted("zldata.dat"), shipped = Quoted("zldata.new");
+  const std::string times = Quoted("times.dat");
+  const std::string putBack = ". It is put back as the game shipped it, from \"zldata.new\".";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::vector<std::string> told;
+    std::string fatal;  // empty: the title opens
+  };
+  const Case cases[] = {
+      {"the settings a folder that holds a file",
+       [&] { Put(Dir() + "/zldata.dat/notes.txt", "x"); },
+       {},
+       "The settings file " + settings +
+           " is a folder, not a file, and the game cannot take it away to put its shipped settings "
+           "in its place. Move it elsewhere, then start the game again."},
+      {"the settings an empty folder", [&] { QDir().mkpath(Dir() + "/zldata.dat"); },
+       {"The settings file " + settings + " is a folder, not a file" + putBack}, ""},
+      {"the settings a pipe", [&] { Pipe("zldata.dat"); },
+       {"The settings file " + settings + " is a pipe, not a file" + putBack}, ""},
+      {"no settings and no shipped copy", [&] { QFile::remove(Dir() + "/zldata.new"); }, {},
+       "The settings file " + settings + " is missing, and it cannot be put in place: its shipped copy " +
+           shipped + " is missing."},
+      {"a short settings file and a short shipped copy",
+       [&] {
+         platform::WriteAllLines(Path("zldata.new"), {"a", "b", "c"});
+         platform::WriteAllLines(Path("zldata.dat"), {"a", "b", "c"});
+       },
+       {},
+       "The settings file " + settings +
+           " is damaged: it holds fewer than eight lines, and it cannot be put in place: its shipped "
+           "copy " + shipped + " is damaged: it holds fewer than eight lines."},
+      {"the best times a pipe", [&] { Pipe("times.dat"); },
+       {"The best-times file " + times + " is a pipe, not a file. A new, empty one takes its place."}, ""},
+      {"the best times a folder that holds a file",
+       [&] { Put(Dir() + "/times.dat/notes.txt", "x"); },
+       {"The best-times file " + times +
+        " is a folder, not a file, and the game cannot take it away to put a new one in its place. No "
+        "best time is kept until it is moved elsewhere."},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(Dir() + "/zldata.dat").removeRecursively();
+    QDir(Dir() + "/times.dat").removeRecursively();
+    QFile::remove(Dir() + "/zldata.dat");
+    QFile::remove(Dir() + "/times.dat");
+    QFile::remove(Dir() + "/zldata.new");
+    zltest::CopyFromBuilt("zldata.new", Dir());
+    c.make();
+    const size_t before = Boxes().size();
+    std::string fatal;
+    try {
+      shell::TheTitle().Show();
+    } catch (const platform::FatalError& e) {
+      fatal = e.what();
+    }
+    EXPECT_EQ(std::vector<std::string>(Boxes().begin() + before, Boxes().end()), c.told);
+    EXPECT_EQ(fatal, c.fatal);
+    if (c.fatal.empty()) {
+      EXPECT_TRUE(shell::TheTitle().IsLoaded());
+      if (c.told.front().starts_with("The settings file")) {
+        EXPECT_EQ(platform::ReadFileBytes(Path("zldata.dat")), platform::ReadFileBytes(Path("zldata.new")));
+      }
+    }
+    shell::TheTitle().Unload();
+  }
+}
+
+// The first start on a full disk: neither file is made, and neither message
+// speaks of an old file left as it was.
+TEST_F(StartFilesTest, TheFirstStartOnAFullDiskSaysTheFilesCouldNotBeMade) {
+  const std::vector<std::string> told = {"The file " + Quoted("times.dat") +
+                                         " could not be made: the disk is full."};
+  const std::string fatal = "The settings file " + Quoted("zldata.dat") + " could not be made from " +
+                            Quoted("zldata.new") + ": the disk is full.";
+  const int code = zltest::RunInChild(
+      [&] {
+        std::string stopped;
+        try {
+          shell::TheTitle().Show();
+        } catch (const platform::FatalError& e) {
+          stopped = e.what();
+        }
+        for (const std::string& box : Boxes()) std::fprintf(stderr, "told: %s\n", box.c_str());
+        std::fprintf(stderr, "fatal: %s\n", stopped.c_str());
+        return Boxes() == told && stopped == fatal ? 0 : 1;
+      },
+      10);
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(QFileInfo::exists(Dir() + "/times.dat"));
+  EXPECT_FALSE(QFileInfo::exists(Dir() + "/zldata.dat"));
+}
+
+// A tower list that names no background picture for the tower is named, not
+// the pictures' folder.
+TEST_F(StartFilesTest, ATowerListWithoutTheTowersPictureIsNamed) {
+  platform::MakeDir(Path("saved games"));
+  platform::CopyFile(Path("zldata.new"), Path("zldata.dat"));
+  platform::WriteAllLines(Path("times.dat"), std::vector<std::string>(1000));
+  core::SaveFilePath = Path("saved games/sam.sav");
+  platform::WriteAllLines(core::SaveFilePath, {""});
+  core::CurrentTower = 0;
+  const std::string list = "The tower list " + Quoted("resource/towers.txt") + " ";
+  struct Case {
+    std::vector<std::string> lines;
+    std::string fatal;
+  };
+  const Case cases[] = {
+      {{}, list + "is empty: it names no tower."},
+      {{"1", "Tower One: Enigma"},
+       list + "ends before line 3, which names the background picture of tower 1."},
+      {{"1", "Tower One: Enigma", " "},
+       list + "leaves line 3, which names the background picture of tower 1, empty."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fatal);
+    platform::WriteAllLines(Path("resource/towers.txt"), c.lines);
+    platform::Form& grid = platform::Screen(platform::screen::kChooseLevel2);
+    try {
+      grid.Show();
+      ADD_FAILURE() << "the grid opened";
+    } catch (const platform::FatalError& e) {
+      EXPECT_EQ(std::string(e.what()), c.fatal);
+    }
+    grid.Unload();
   }
 }
 
