@@ -177,8 +177,7 @@ void ChooseLevel2::GetTower() {
   }
 
   platform::Surface& back = Backdrop->Picture();
-  const platform::Surface picture = platform::LoadPicture(
-      platform::AppPath("\\images\\" + Trim(core::TowerBackground(Data.Items(), t))));
+  const platform::Surface picture = platform::LoadPicture(core::TowerBackgroundPath(Data.Items(), t));
   platform::StretchBlt(back, 0, 0, back.Width(), back.Height(), picture, 0, 0, picture.Width(),
                        picture.Height(), platform::SRCCOPY);
   const int sw = back.Width();

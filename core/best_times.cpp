@@ -1,6 +1,5 @@
 #include "core/best_times.h"
 
-#include <QDir>
 #include <optional>
 
 #include "platform/basic.h"
@@ -14,9 +13,6 @@ namespace {
 // or when there is none at all.
 std::optional<std::string> Damage(const std::string& path) {
   if (!platform::NameTaken(path)) return std::nullopt;
-  if (platform::IsLinked(path))
-    return "is a link to another place, and the game reads no file through a link";
-  if (!platform::FileExists(path)) return "is not a plain file";
   return platform::ReadProblem(path);
 }
 
@@ -29,11 +25,16 @@ bool EnsureBestTimesFile() {
   const std::optional<std::string> damage = Damage(path);
   if (!damage && platform::NameTaken(path)) return true;
   if (damage) {
+    // The name itself goes: a link is never followed, and of a folder only an
+    // empty one is taken away.
+    if (!platform::FreeName(path)) {
+      platform::MsgBox("The best-times file \"" + path + "\" " + *damage +
+                       ", and the game cannot take it away to put a new one in its place. No best "
+                       "time is kept until it is moved elsewhere.");
+      return false;
+    }
     platform::MsgBox("The best-times file \"" + path + "\" " + *damage +
                      ". A new, empty one takes its place.");
-    // The name itself goes: a link is never followed, and of a folder only an
-    // empty one is taken away (the write below then says what stands there).
-    if (!platform::RemoveFile(path)) QDir().rmdir(platform::ToQtPath(path));
   }
   return platform::WriteAllLinesOrTell(path, std::vector<std::string>(kBestTimesLines));
 }

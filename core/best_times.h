@@ -12,9 +12,10 @@ inline constexpr int kBestTimesLines = 1000;
 std::string BestTimesPath();
 
 // Makes sure there is a best-times file to read. A missing one is made with
-// 1,000 empty lines; a damaged one (a link, not a plain file, too large to be
-// the game's, unreadable) is put back the same way, after a message naming
-// it. False when no file could be put in place (the player has been told).
+// 1,000 empty lines; a damaged one (a link, a folder, a pipe, too large to
+// be the game's, unreadable) is put back the same way, after a message naming
+// it and the trouble. False when no file could be put in place (the player
+// has been told why).
 bool EnsureBestTimesFile();
 
 // Every line of the best-times file, put back first when it is missing or

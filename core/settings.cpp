@@ -32,20 +32,27 @@ std::optional<std::string> SettingsProblem(const std::string& path) {
 
 void EnsureSettingsFile() {
   const std::string settings = SettingsPath();
-  if (platform::NameTaken(settings)) {
-    const auto problem = SettingsProblem(settings);
-    if (!problem) return;
-    platform::MsgBox("The settings file \"" + settings + "\" " + *problem +
-                     ". It is put back as the game shipped it, from \"zldata.new\".");
-    // A link is taken away, never written through.
-    platform::RemoveFile(settings);
-  }
+  const std::optional<std::string> damage =
+      platform::NameTaken(settings) ? SettingsProblem(settings) : std::nullopt;
+  if (platform::NameTaken(settings) && !damage) return;
+  // The shipped copy is looked at before anything is changed or promised.
   const std::string shipped = ShippedSettingsPath();
-  if (!platform::FileExists(shipped))
-    platform::Fatal("The settings file \"" + settings + "\" is missing, and so is its shipped copy \"" +
-                    shipped + "\".");
-  if (!platform::CopyFile(shipped, settings))
-    platform::Fatal("The settings file \"" + settings + "\" could not be made from \"" + shipped + "\".");
+  if (const auto problem = SettingsProblem(shipped))
+    platform::Fatal("The settings file \"" + settings + "\" " + (damage ? *damage : "is missing") +
+                    ", and it cannot be put in place: its shipped copy \"" + shipped + "\" " + *problem + ".");
+  if (damage) {
+    // A link is taken away, never written through; so is an empty folder.
+    if (!platform::FreeName(settings))
+      platform::Fatal("The settings file \"" + settings + "\" " + *damage +
+                      ", and the game cannot take it away to put its shipped settings in its place. "
+                      "Move it elsewhere, then start the game again.");
+    platform::MsgBox("The settings file \"" + settings + "\" " + *damage +
+                     ". It is put back as the game shipped it, from \"zldata.new\".");
+  }
+  std::string why;
+  if (!platform::CopyFile(shipped, settings, &why))
+    platform::Fatal("The settings file \"" + settings + "\" could not be made from \"" + shipped +
+                    "\": " + why + ".");
 }
 
 std::vector<std::string> ReadSettings() {

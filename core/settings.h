@@ -35,9 +35,12 @@ std::string ShippedSettingsPath();  // its shipped copy
 inline constexpr size_t kSettingsFileLimit = 64 << 10;
 
 // Puts the shipped copy in place when the settings file is missing, and,
-// with a message saying so, when it is damaged (too short, too large, a link
-// or unreadable). The copy stays, so a lost settings file can be restored
-// from it again; with neither file the program stops with a message.
+// with a message saying so, when it is damaged (too short, too large, a link,
+// a folder or a pipe, unreadable). The copy stays, so a lost settings file
+// can be restored from it again. When the shipped copy is missing or damaged
+// too, when the damaged one cannot be taken away (a folder that holds files)
+// or the copy cannot be written, the program stops with a message that names
+// the file and the trouble.
 void EnsureSettingsFile();
 
 // Every line of the settings file; with fewer than eight lines the program

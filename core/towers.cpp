@@ -2,15 +2,16 @@
 
 #include "core/saved_game.h"
 #include "platform/basic.h"
+#include "platform/fatal.h"
 #include "platform/files.h"
 
 namespace core {
 
 using platform::Trim;
 
-std::vector<std::string> ReadTowerList() {
-  return platform::ReadAllLines(platform::AppPath("\\resource\\towers.txt"), kTowerListLimit);
-}
+std::string TowerListPath() { return platform::AppPath("\\resource\\towers.txt"); }
+
+std::vector<std::string> ReadTowerList() { return platform::ReadAllLines(TowerListPath(), kTowerListLimit); }
 
 std::string TowerLine(const std::vector<std::string>& lines, int n) {
   if (n < 0 || n >= static_cast<int>(lines.size())) return {};
@@ -27,6 +28,18 @@ std::string TowerDisplayName(const std::vector<std::string>& lines, int t) {
 
 std::string TowerBackground(const std::vector<std::string>& lines, int t) {
   return TowerLine(lines, 3 * t + 2);
+}
+
+std::string TowerBackgroundPath(const std::vector<std::string>& lines, int t) {
+  const std::string name = Trim(TowerBackground(lines, t));
+  if (!name.empty()) return platform::AppPath("\\images\\" + name);
+  const std::string list = "The tower list \"" + TowerListPath() + "\" ";
+  const size_t line = 3 * static_cast<size_t>(t) + 3;  // counted from 1
+  const std::string what = "the background picture of tower " + std::to_string(t + 1);
+  if (lines.empty()) platform::Fatal(list + "is empty: it names no tower.");
+  if (line > lines.size())
+    platform::Fatal(list + "ends before line " + std::to_string(line) + ", which names " + what + ".");
+  platform::Fatal(list + "leaves line " + std::to_string(line) + ", which names " + what + ", empty.");
 }
 
 std::string LevelFolder() { return platform::AppPath("\\levels"); }

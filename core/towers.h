@@ -16,6 +16,7 @@ inline constexpr const char* kTowerFiveName = "Tower Five: Tribulation";
 // The lines of \resource\towers.txt, as read. A missing file, or one larger
 // than any list of towers, stops the program.
 inline constexpr size_t kTowerListLimit = 64 << 10;
+std::string TowerListPath();
 std::vector<std::string> ReadTowerList();
 
 // Line n of the list; a line the file does not have reads as empty text.
@@ -24,6 +25,10 @@ std::string TowerLine(const std::vector<std::string>& lines, int n);
 std::string TowerPrefix(const std::vector<std::string>& lines, int t);
 std::string TowerDisplayName(const std::vector<std::string>& lines, int t);
 std::string TowerBackground(const std::vector<std::string>& lines, int t);
+// The path of tower t's background picture in \images\. A list that names
+// none for the tower (its line is missing or blank) stops the program with a
+// message that names the list and that line.
+std::string TowerBackgroundPath(const std::vector<std::string>& lines, int t);
 
 // The folder of the level files.
 std::string LevelFolder();

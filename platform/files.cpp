@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
@@ -76,21 +77,55 @@ bool IsLinkAt(const QByteArray& native) {
   return lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+// What stands at a name that is no plain file, as it follows the name in a
+// message.
+std::string NotAFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "is a folder, not a file";
+  if (S_ISFIFO(mode)) return "is a pipe, not a file";
+  if (S_ISSOCK(mode)) return "is a socket, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a file";
+  return "is not a plain file";
+}
+
+// Why a file could not be opened or read, from the system's error number.
+std::string CannotRead(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return "is missing";
+    case EACCES:
+    case EPERM:
+      return "cannot be read: the game is not allowed to open it";
+    case EIO:
+      return "cannot be read: the disk gave an error";
+    default:
+      return std::string("cannot be read (") + std::strerror(error) + ")";
+  }
+}
+
 // Why `path` cannot be read whole within `limit` bytes, or nothing with the
 // bytes in `out`. Only a regular file is read, never through a link, and never
 // a pipe or a device, which could keep the game waiting for ever; the size is
 // checked before anything is read.
 std::optional<std::string> ReadWhole(const std::string& path, size_t limit, QByteArray* out) {
   if (IsLinked(path)) return "is a link to another place, and the game reads no file through a link";
-  const std::string missing = "is missing or cannot be read";
-  const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return missing;
+  const QByteArray native = NativePath(path);
+  const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    // A socket cannot even be opened.
+    struct stat st;
+    if (lstat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) return NotAFile(st.st_mode);
+    return CannotRead(error);
+  }
   const auto tooLarge = "is damaged: it is larger than any such file of the game (" +
                         std::to_string(limit) + " bytes)";
   std::optional<std::string> problem;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    problem = missing;
+  if (fstat(fd, &st) != 0) {
+    problem = CannotRead(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    problem = NotAFile(st.st_mode);
   } else if (static_cast<uint64_t>(st.st_size) > limit) {
     problem = tooLarge;
   } else {
@@ -105,7 +140,7 @@ std::optional<std::string> ReadWhole(const std::string& path, size_t limit, QByt
       const ssize_t n = ::read(fd, out->data() + got, static_cast<size_t>(out->size() - got));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        problem = missing;
+        problem = CannotRead(errno);
         break;
       }
       if (n == 0) break;
@@ -124,11 +159,13 @@ QByteArray ReadWholeOrStop(const std::string& path, size_t limit) {
   return bytes;
 }
 
-// Writes `bytes` in full to an open file.
+// Writes `bytes` in full to an open file; a disk that takes no more counts
+// as full.
 bool WriteFully(int fd, const char* data, qsizetype size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     data += n;
     size -= n;
@@ -154,7 +191,9 @@ int OpenFolderOf(const std::string& path, QByteArray* name) {
   for (const QByteArray& part : dir.mid(root.size()).split('/')) {
     if (part.isEmpty() || part == ".") continue;
     const int next = ::openat(fd, part.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int error = errno;
     ::close(fd);
+    errno = error;
     if (next < 0) return -1;
     fd = next;
   }
@@ -178,21 +217,58 @@ int MakeTempFile(int dir, const QByteArray& name, QByteArray* temp) {
   return -1;
 }
 
+// How a rewrite went: whether a file stood at the target before, and when it
+// failed, what stood in the way ("the disk is full"), as a message gives it.
+struct Written {
+  bool existed = false;
+  std::optional<std::string> trouble;
+};
+
+std::string CannotWrite(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return "the disk is full";
+    case EROFS:
+      return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+      return "the game is not allowed to write in its folder";
+    case EISDIR:
+      return "a folder of that name stands in its place";
+    case EIO:
+      return "the disk gave an error";
+    default:
+      return std::string("the system refused it (") + std::strerror(error) + ")";
+  }
+}
+
 // Writes through a hidden temporary file in the same folder. It replaces the
 // target only once every byte of it is on the disk, so a full disk, a kill or
 // any other failure on the way leaves the old file as it was. A target that is
 // a link, or lies in a linked folder, is never written: the folder is opened
 // without following links and the file made, written and renamed in it.
-bool WriteAtomically(const std::string& path, const QByteArray& bytes) {
+Written WriteAtomically(const std::string& path, const QByteArray& bytes) {
+  Written result;
+  const std::string linked = "it is a link to another place, and the game writes no file through a link";
   QByteArray name;
   const int dir = OpenFolderOf(path, &name);
-  if (dir < 0) return false;
+  if (dir < 0) {
+    const int error = errno;
+    if (IsLinked(path)) result.trouble = linked;
+    else if (error == ENOENT || error == ENOTDIR) result.trouble = "the folder it belongs in is missing";
+    else result.trouble = CannotWrite(error);
+    return result;
+  }
   // The file keeps its permissions; a new one gets the usual ones.
   struct stat st;
   mode_t mode;
-  bool ok = true;
   if (fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    ok = !S_ISLNK(st.st_mode);
+    // A folder in the file's place is no old file to keep.
+    result.existed = !S_ISDIR(st.st_mode);
+    if (S_ISLNK(st.st_mode)) result.trouble = linked;
+    else if (S_ISDIR(st.st_mode)) result.trouble = CannotWrite(EISDIR);
     mode = st.st_mode & 07777;
   } else {
     // The process's mask, read once (reading it means setting it).
@@ -204,25 +280,34 @@ bool WriteAtomically(const std::string& path, const QByteArray& bytes) {
     mode = 0666 & ~mask;
   }
   QByteArray temp;
-  const int fd = ok ? MakeTempFile(dir, name, &temp) : -1;
+  const int fd = result.trouble ? -1 : MakeTempFile(dir, name, &temp);
   if (fd < 0) {
+    if (!result.trouble) result.trouble = CannotWrite(errno);
     ::close(dir);
-    return false;
+    return result;
   }
-  ok = fchmod(fd, mode) == 0;
-  if (g_write_failure) {
+  int error = 0;
+  const auto step = [&](bool ok) {
+    if (!ok && !error) error = errno ? errno : EIO;
+    return ok;
+  };
+  errno = 0;
+  bool ok = step(fchmod(fd, mode) == 0);
+  if (g_write_failure) {  // the disk fills up part-way
     WriteFully(fd, bytes.constData(), bytes.size() / 2);
-    ok = false;
+    errno = ENOSPC;
+    ok = step(false);
   }
-  ok = ok && WriteFully(fd, bytes.constData(), bytes.size()) && fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
+  ok = ok && step(WriteFully(fd, bytes.constData(), bytes.size())) && step(fsync(fd) == 0);
+  ok = step(::close(fd) == 0) && ok;
   // A link put in the target's place meanwhile is itself replaced.
-  ok = ok && ::renameat(dir, temp.constData(), dir, name.constData()) == 0;
+  ok = ok && step(::renameat(dir, temp.constData(), dir, name.constData()) == 0);
   if (!ok) ::unlinkat(dir, temp.constData(), 0);
   // The new entry of the folder reaches the disk too.
   else fsync(dir);
   ::close(dir);
-  return ok;
+  if (!ok) result.trouble = CannotWrite(error);
+  return result;
 }
 
 QByteArray TextBytes(const std::vector<std::string>& lines) {
@@ -315,9 +400,27 @@ bool RemoveFile(const std::string& path) {
   return (FileExists(path) || IsLinkAt(NativePath(path))) && QFile::remove(ToQtPath(path));
 }
 
-bool CopyFile(const std::string& from, const std::string& to) {
+bool FreeName(const std::string& path) {
+  QByteArray name;
+  const int dir = OpenFolderOf(path, &name);
+  if (dir < 0) return !NameTaken(path);
+  struct stat st;
+  if (fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+    ::unlinkat(dir, name.constData(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0);
+  const bool free = fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+  ::close(dir);
+  return free;
+}
+
+bool CopyFile(const std::string& from, const std::string& to, std::string* why) {
   QByteArray bytes;
-  return !ReadWhole(from, kByteFileLimit, &bytes) && WriteAtomically(to, bytes);
+  if (const auto problem = ReadWhole(from, kByteFileLimit, &bytes)) {
+    if (why) *why = "\"" + from + "\" " + *problem;
+    return false;
+  }
+  const Written written = WriteAtomically(to, bytes);
+  if (why && written.trouble) *why = *written.trouble;
+  return !written.trouble;
 }
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
@@ -395,15 +498,26 @@ std::string TextReader::ReadLine() {
   return lines_[next_++];
 }
 
+namespace {
+
+// What a failed rewrite tells: the file, whether it was to be written or made
+// anew, and what stood in the way.
+std::string WriteFailure(const std::string& path, const Written& written) {
+  return "The file \"" + path + "\" could not be " + (written.existed ? "written: " : "made: ") +
+         *written.trouble + ".";
+}
+
+}  // namespace
+
 void WriteAllLines(const std::string& path, const std::vector<std::string>& lines) {
-  if (!WriteAtomically(path, TextBytes(lines))) Fatal("The file \"" + path + "\" could not be written.");
+  const Written written = WriteAtomically(path, TextBytes(lines));
+  if (written.trouble) Fatal(WriteFailure(path, written));
 }
 
 bool WriteAllLinesOrTell(const std::string& path, const std::vector<std::string>& lines) {
-  if (WriteAtomically(path, TextBytes(lines))) return true;
-  MsgBox("The file \"" + path +
-         "\" could not be written: the disk may be full, the folder read-only, or the file a link "
-         "to another place. The file has been left as it was.");
+  const Written written = WriteAtomically(path, TextBytes(lines));
+  if (!written.trouble) return true;
+  MsgBox(WriteFailure(path, written) + (written.existed ? " The file has been left as it was." : ""));
   return false;
 }
 
@@ -417,14 +531,14 @@ std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limi
   return bytes.toStdString();
 }
 
-bool IsTempFileName(std::string_view name) {
-  if (name.size() < 9 || name[0] != '.' || name[1] == '.' || name[name.size() - 7] != '.') return false;
+bool IsTempFileName(std::string_view name, std::string_view target) {
+  if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
   for (const char c : name.substr(name.size() - 6))
     if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-  return true;
+  return WildcardMatch(target, name.substr(1, name.size() - 8));
 }
 
-int RemoveStaleTempFiles(const std::string& dir) {
+int RemoveStaleTempFiles(const std::string& dir, const std::vector<std::string>& targets) {
   QByteArray unused;
   const int fd = OpenFolderOf(dir + "/.", &unused);
   if (fd < 0) return 0;
@@ -437,7 +551,10 @@ int RemoveStaleTempFiles(const std::string& dir) {
   std::vector<std::string> stale;
   while (const dirent* entry = readdir(listing)) {
     struct stat st;
-    if (IsTempFileName(entry->d_name) &&
+    const std::string_view name = entry->d_name;
+    const bool temp = std::any_of(targets.begin(), targets.end(),
+                                  [&](const std::string& target) { return IsTempFileName(name, target); });
+    if (temp &&
         fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
       stale.emplace_back(entry->d_name);
   }

@@ -46,8 +46,15 @@ bool MakeDir(const std::string& path);
 // Fails when `to` exists already.
 bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);  // a file, or a link itself
-// Overwrites `to`; the old `to` stays whole when the copy fails.
-bool CopyFile(const std::string& from, const std::string& to);
+// Takes away whatever stands at `path` (a file, a link itself, a pipe, a
+// device, an empty folder) so that a new file can be made there; true when
+// nothing stands there any more. A folder that holds anything stays.
+bool FreeName(const std::string& path);
+// Overwrites `to`; the old `to` stays whole when the copy fails. A failure
+// puts in `why` (when given) what went wrong, as a player is told it: the
+// trouble with `from` (quoted, with its name), or that with `to` ("the disk
+// is full").
+bool CopyFile(const std::string& from, const std::string& to, std::string* why = nullptr);
 
 // Names (no folder) of the regular, non-hidden files in `dir` that match
 // `pattern` ('*' any run of characters, '?' one character) without regard to
@@ -68,12 +75,15 @@ inline constexpr size_t kPictureFileLimit = 8 << 20;
 
 // All lines of a text file. Lines end in CR LF, a lone CR or a lone LF; a
 // last line without an ending counts; an empty file has no lines. A missing
-// or unreadable file, a linked one, or one larger than `limit` bytes (its size
-// is checked before anything is read) is a fatal error naming it.
+// or unreadable file, a linked one, one that is no plain file (a folder, a
+// pipe, a device), or one larger than `limit` bytes (its size is checked
+// before anything is read) is a fatal error naming it and what is wrong.
 std::vector<std::string> ReadAllLines(const std::string& path, size_t limit = kTextFileLimit);
 
 // Why a file cannot be read, or nothing when it can: for readers that mend a
-// damaged file instead of stopping.
+// damaged file instead of stopping. It follows the file's name in a message:
+// "is missing", "is a folder, not a file", "is a pipe, not a file", "is a
+// link to another place, ...", "is damaged: it is larger than ...".
 std::optional<std::string> ReadProblem(const std::string& path, size_t limit = kTextFileLimit);
 
 // The whole file as bytes in `out`, by the rules above, or why it cannot be
@@ -99,10 +109,11 @@ class TextReader {
 // and only then replaces the old one; a write that did not fully reach the
 // disk (a full disk, a read-only folder), a kill part-way, or a target that is
 // a link leaves the old file as it was. A failure is a fatal error naming the
-// file.
+// file and what stood in the way.
 void WriteAllLines(const std::string& path, const std::vector<std::string>& lines);
 // The same, but a failure tells the player in a message that names the file
-// and gives false; the game goes on with the old file.
+// and what stood in the way, and gives false; the game goes on with the old
+// file, or without one when there was none.
 bool WriteAllLinesOrTell(const std::string& path, const std::vector<std::string>& lines);
 
 // The whole file as bytes; a missing, unreadable, linked or too large file is
@@ -112,14 +123,16 @@ std::string ReadFileBytes(const std::string& path, size_t limit = kByteFileLimit
 // The whole file as bytes, or nothing when it cannot be read as above.
 std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limit = kByteFileLimit);
 
-// Whether `name` is one of the hidden temporary files a rewrite makes beside
-// its target (".times.dat.Ab12Cd"): one left behind by a write that was cut
-// short.
-bool IsTempFileName(std::string_view name);
-// Removes those temporary files from `dir` (regular files only, never a link
-// or a folder; a linked `dir` is left alone) and gives how many went. For the
-// start of the program, when no write of the game's own can be running.
-int RemoveStaleTempFiles(const std::string& dir);
+// Whether `name` is the hidden temporary file that a rewrite of a file whose
+// name matches the wildcard `target` makes beside it (".times.dat.Ab12Cd" for
+// "times.dat"): one left behind by a write that was cut short.
+bool IsTempFileName(std::string_view name, std::string_view target);
+// Removes from `dir` the temporary files of the rewrites of the files named
+// by `targets` (wildcards, as above): regular files only, never a link or a
+// folder, and nothing at all from a linked `dir`. Gives how many went. For
+// the start of the program, once no other copy of the game can be writing
+// (platform/single_copy.h).
+int RemoveStaleTempFiles(const std::string& dir, const std::vector<std::string>& targets);
 
 // For tests: while set, every rewrite (WriteAllLines, CopyFile) fails after
 // writing part of its temporary file.

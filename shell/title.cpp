@@ -232,8 +232,15 @@ void Title::mnuHome_Click() { OpenPage(core::kHomePageAddress); }
 void Title::mnuAbout_Click() { TheAboutForm().ShowModal(this); }
 
 void Title::OpenPage(const std::string& target) {
-  if (platform::OpenDocument(target) == platform::kOpenFailed)
-    platform::MsgBox("Unable to open default web browser.");
+  if (platform::OpenDocument(target) != platform::kOpenFailed) return;
+  // A help page that is not there is named; the browser is blamed only when
+  // it was given a page and did not start.
+  if (target.starts_with('/') && !platform::FileExists(target)) {
+    const auto problem = platform::ReadProblem(target, platform::kByteFileLimit);
+    platform::MsgBox("The help page \"" + target + "\" " + problem.value_or("is missing") + ".");
+    return;
+  }
+  platform::MsgBox("Unable to open default web browser.");
 }
 
 void Title::Form_QueryUnload(bool&, int unloadMode) {

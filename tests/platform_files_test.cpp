@@ -12,7 +12,11 @@
 #include "platform/browser.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 #include "tests/child_process.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
 
 namespace {
 
@@ -199,6 +203,128 @@ TEST_F(PlatformFiles, MissingFilesStopTheProgramNamingThem) {
   }
 }
 
+// What stands at a file's name is what the message says: a pipe or a folder
+// is no missing file.
+TEST_F(PlatformFiles, AFileThatCannotBeReadIsToldWhatIsWrongWithIt) {
+  QTemporaryDir outside;
+  Put("plain.txt", "x");
+  Put("large.txt", QByteArray(100, 'x'));
+  QDir().mkpath(temp_.path() + "/folder.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(temp_.path() + "/pipe.txt").constData(), 0600), 0);
+  QFile::link(temp_.path() + "/plain.txt", temp_.path() + "/linked.txt");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketPath = QFile::encodeName(outside.path() + "/socket.txt");
+  ASSERT_LT(socketPath.size(), static_cast<qsizetype>(sizeof(address.sun_path)));
+  std::strcpy(address.sun_path, socketPath.constData());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_TRUE(QFile::rename(outside.path() + "/socket.txt", temp_.path() + "/socket.txt"));
+  struct Case {
+    std::string rel, says;
+  };
+  const Case cases[] = {
+      {"missing.txt", "is missing"},
+      {"plain.txt/inside.txt", "is missing"},
+      {"folder.txt", "is a folder, not a file"},
+      {"pipe.txt", "is a pipe, not a file"},
+      {"socket.txt", "is a socket, not a file"},
+      {"linked.txt", "is a link to another place, and the game reads no file through a link"},
+      {"large.txt", "is damaged: it is larger than any such file of the game (99 bytes)"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = AppPath(c.rel);
+    EXPECT_EQ(ReadProblem(path, 99), c.says) << c.rel;
+    try {
+      ReadAllLines(path, 99);
+      ADD_FAILURE() << "read " << c.rel;
+    } catch (const FatalError& e) {
+      EXPECT_EQ(std::string(e.what()), "The file \"" + path + "\" " + c.says + ".");
+    }
+  }
+  EXPECT_EQ(ReadProblem(AppPath("plain.txt")), std::nullopt);
+  ::close(sock);
+}
+
+// A rewrite that fails says what stood in the way, and says that the old file
+// was kept only when there was one.
+TEST_F(PlatformFiles, ARewriteThatFailsSaysWhatStoodInTheWay) {
+  QTemporaryDir outside;
+  Put("old.dat", "old\r\n");
+  Put("folder.dat/inside", "x");
+  Put("target.dat", "elsewhere\r\n");
+  QFile::link(temp_.path() + "/target.dat", temp_.path() + "/linked.dat");
+  struct Case {
+    std::string rel;
+    rlim_t fileLimit;
+    std::string told;  // after the quoted file name
+    bool kept;         // an old file stood there, and stays
+  };
+  const Case cases[] = {
+      {"new.dat", 10, "could not be made: the disk is full.", false},
+      {"old.dat", 10, "could not be written: the disk is full.", true},
+      {"folder.dat", RLIM_INFINITY, "could not be made: a folder of that name stands in its place.", false},
+      {"no folder/new.dat", RLIM_INFINITY, "could not be made: the folder it belongs in is missing.", false},
+      {"linked.dat", RLIM_INFINITY,
+       "could not be written: it is a link to another place, and the game writes no file through a "
+       "link.",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rel);
+    const std::string path = AppPath(c.rel);
+    const std::string fatal = "The file \"" + path + "\" " + c.told;
+    const std::string told = fatal + (c.kept ? " The file has been left as it was." : "");
+    const int code = zltest::RunInChild(
+        [&] {
+          std::vector<std::string> boxes;
+          SetMsgBoxResponder([&](const MsgBoxCall& call) {
+            boxes.push_back(call.text);
+            return vbOK;
+          });
+          const bool written = WriteAllLinesOrTell(path, {"a line longer than the disk takes"});
+          SetMsgBoxResponder(nullptr);
+          for (const std::string& box : boxes) std::fprintf(stderr, "told: %s\n", box.c_str());
+          if (written) return 1;
+          if (boxes != std::vector<std::string>{told}) return 2;
+          try {
+            WriteAllLines(path, {"a line longer than the disk takes"});
+          } catch (const FatalError& e) {
+            std::fprintf(stderr, "fatal: %s\n", e.what());
+            return e.what() == fatal ? 0 : 3;
+          }
+          return 4;
+        },
+        c.fileLimit);
+    EXPECT_EQ(code, 0);
+  }
+  EXPECT_EQ(ReadFileBytes(AppPath("old.dat")), "old\r\n");
+  EXPECT_EQ(ReadFileBytes(AppPath("target.dat")), "elsewhere\r\n");
+  EXPECT_FALSE(NameTaken(AppPath("new.dat")));
+}
+
+// What a damaged file's reader clears away before it puts a new one in place.
+TEST_F(PlatformFiles, FreeNameTakesAwayAllButAFolderThatHoldsFiles) {
+  QTemporaryDir outside;
+  Put("outside-target", "kept");
+  Put("plain", "x");
+  QDir().mkpath(temp_.path() + "/empty folder");
+  Put("full folder/inside", "x");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(temp_.path() + "/pipe").constData(), 0600), 0);
+  QFile::link(temp_.path() + "/outside-target", temp_.path() + "/link");
+  struct Case {
+    std::string rel;
+    bool freed;
+  };
+  for (const Case& c : {Case{"plain", true}, Case{"empty folder", true}, Case{"pipe", true},
+                        Case{"link", true}, Case{"nothing", true}, Case{"full folder", false}}) {
+    EXPECT_EQ(FreeName(AppPath(c.rel)), c.freed) << c.rel;
+    EXPECT_EQ(NameTaken(AppPath(c.rel)), !c.freed) << c.rel;
+  }
+  EXPECT_EQ(ReadFileBytes(AppPath("outside-target")), "kept");
+  EXPECT_TRUE(FileExists(AppPath("full folder/inside")));
+}
+
 TEST_F(PlatformFiles, TextReaderStopsAtTheEnd) {
   Put("zldata.dat", "one\r\ntwo\r\n");
   const std::string path = AppPath("zldata.dat");
@@ -370,26 +496,46 @@ TEST_F(PlatformFiles, AFolderSwappedForALinkMidWriteSendsNothingOutside) {
   EXPECT_GT(written, 0);
 }
 
+// The start takes away the temporary files of the game's own rewrites cut
+// short, and nothing else: a player's hidden files of the same shape (".notes
+// .backup") and the temporary names of files the folder does not hold stay.
 TEST_F(PlatformFiles, StaleTemporaryFilesAreRecognisedAndRemoved) {
   QTemporaryDir outside;
-  Put(".times.dat.Ab12Cd", "cut short");
-  Put(".tom.sav.x9Y8z7", "cut short");
-  for (const char* keep : {".hidden", "times.dat.Ab12Cd", ".times.dat.Ab12C", ".times.dat.Ab12C_",
-                           "..dat.Ab12Cd", ".Ab12Cd", "tom.sav"})
-    Put(keep, "kept");
-  Put(QString::fromUtf8(".notes.txt.Ab12Cd/inside"), "kept");  // a folder of that name
-  Put("outside.txt", "");
-  QFile::link(outside.path(), temp_.path() + "/.tom.sav.Lk12Lk");
-  Put("saved games/.ann.sav.Q1w2E3", "cut short");
+  const std::vector<std::string> beside = {"times.dat", "zldata.dat"};
+  const std::vector<std::string> saves = {"?*.sav", "dir.txt"};
+  struct Case {
+    QString name;
+    bool removed;
+  };
+  const Case programFolder[] = {
+      {".times.dat.Ab12Cd", true},   {".zldata.dat.x9Y8z7", true},
+      {".TIMES.DAT.q1W2e3", true},   // the file spelled in another case on disk
+      {".notes.backup", false},      {".todo.list.Draft1", false},
+      {".tom.sav.x9Y8z7", false},    // a save is never written here
+      {".times.dat.Ab12C", false},   {".times.dat.Ab12C_", false},
+      {".times.dat.", false},        {"times.dat.Ab12Cd", false},
+      {"..dat.Ab12Cd", false},       {".Ab12Cd", false},
+      {".hidden", false},            {"tom.sav", false},
+  };
+  const Case savedGames[] = {
+      {".ann.sav.Q1w2E3", true},        {".dir.txt.Zz00Zz", true},
+      {".bob smith.SAV.a1b2c3", true},  {".ann.txt.abcdef", false},
+      {".notes.backup", false},         {".times.dat.Ab12Cd", false},
+      {"..sav.Ab12Cd", false},          {"ann.sav", false},
+  };
+  for (const Case& c : programFolder) Put(c.name, "x");
+  for (const Case& c : savedGames) Put("saved games/" + c.name, "x");
+  Put(".zldata.dat.Ab12Cd/inside", "kept");  // a folder of that name
+  QFile::link(outside.path(), temp_.path() + "/.times.dat.Lk12Lk");
 
-  EXPECT_EQ(RemoveStaleTempFiles(root_), 2);
-  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\")), 1);
-  QStringList left = EntriesOf(".");
-  left.sort();
-  EXPECT_EQ(left, (QStringList{"..dat.Ab12Cd", ".Ab12Cd", ".hidden", ".notes.txt.Ab12Cd",
-                               ".times.dat.Ab12C", ".times.dat.Ab12C_", ".tom.sav.Lk12Lk",
-                               "outside.txt", "saved games", "times.dat.Ab12Cd", "tom.sav"}));
-  EXPECT_EQ(EntriesOf("saved games"), QStringList{});
+  EXPECT_EQ(RemoveStaleTempFiles(root_, beside), 3);
+  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\"), saves), 3);
+  for (const Case& c : programFolder)
+    EXPECT_EQ(QFileInfo::exists(temp_.path() + "/" + c.name), !c.removed) << c.name.toStdString();
+  for (const Case& c : savedGames)
+    EXPECT_EQ(QFileInfo::exists(temp_.path() + "/saved games/" + c.name), !c.removed) << c.name.toStdString();
+  EXPECT_TRUE(QFileInfo(temp_.path() + "/.zldata.dat.Ab12Cd").isDir());
+  EXPECT_TRUE(QFileInfo(temp_.path() + "/.times.dat.Lk12Lk").isSymLink());
 
   // A linked folder is left alone.
   QFile stale(outside.path() + "/.x.sav.Ab12Cd");
@@ -397,6 +543,6 @@ TEST_F(PlatformFiles, StaleTemporaryFilesAreRecognisedAndRemoved) {
   stale.close();
   QDir(temp_.path() + "/saved games").removeRecursively();
   QFile::link(outside.path(), temp_.path() + "/saved games");
-  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\")), 0);
+  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\"), saves), 0);
   EXPECT_TRUE(QFile::exists(outside.path() + "/.x.sav.Ab12Cd"));
 }

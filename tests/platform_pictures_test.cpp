@@ -83,11 +83,11 @@ TEST_F(PictureFiles, PicturesAreReadByTheRulesOfEveryFile) {
     std::string rel, says;
   };
   const Case cases[] = {
-      {"\\images\\pipe.jpg", "is missing or cannot be read"},
+      {"\\images\\pipe.jpg", "is a pipe, not a file"},
       {"\\images\\linked.jpg", "is a link"},
       {"\\linked\\else.jpg", "is a link"},
-      {"\\images\\folder.jpg", "is missing or cannot be read"},
-      {"\\images\\missing.jpg", "is missing or cannot be read"},
+      {"\\images\\folder.jpg", "is a folder, not a file"},
+      {"\\images\\missing.jpg", "is missing"},
       {"\\images\\huge.jpg", "is damaged: it is larger than any such file"},
       {"\\images\\claims.jpg", "is damaged: it claims a picture of 4000 x 4000 pixels"},
       {"\\images\\wide.jpg", "is damaged: it claims a picture of 60000 x 200 pixels"},
@@ -132,7 +132,7 @@ TEST(PictureFilesInTheGame, ABadTitlePictureIsRefusedAtOnce) {
     bool pipe;
     std::string says;
   };
-  for (const Case& c : {Case{true, "is missing or cannot be read"},
+  for (const Case& c : {Case{true, "is a pipe, not a file"},
                         Case{false, "is damaged: it claims a picture of 4000 x 4000 pixels"}}) {
     SCOPED_TRACE(c.says);
     QFile::remove(title);

@@ -111,13 +111,16 @@ TEST_F(ProgramEndTest, ATerminationSignalEndsTheGameAsQuitDoes) {
 }
 
 // Writes the game cut short (a kill, a crash) left their hidden temporary
-// files beside their targets; the next start removes them, and nothing else.
+// files beside their targets; the next start removes them, and nothing else:
+// a player's hidden files of the same shape stay.
 TEST_F(ProgramEndTest, TheStartRemovesTheTemporaryFilesOfWritesCutShort) {
   zltest::CopyFromBuilt("zellora", Dir());
   const QStringList stale = {".times.dat.Ab12Cd", ".zldata.dat.x9Y8z7", "saved games/.tom.sav.Q1w2E3",
                              "saved games/.dir.txt.Zz00Zz"};
   const QStringList kept = {".hidden", "times.dat.Ab12Cd", "saved games/.tom.sav.Ab12C",
-                            "levels/.A-1.lev.Ab12Cd", "images/.zltitle.jpg.Ab12Cd"};
+                            "levels/.A-1.lev.Ab12Cd", "images/.zltitle.jpg.Ab12Cd",
+                            ".notes.backup", ".todo.list.Draft1", ".tom.sav.Q1w2E3",
+                            "saved games/.ann.txt.abcdef", "saved games/.notes.backup"};
   for (const QString& rel : stale + kept) {
     QFile file(Dir() + "/" + rel);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << rel.toStdString();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <QTest>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include "core/settings.h"
 #include "platform/audio.h"
@@ -243,6 +244,25 @@ TEST_F(TitleTest, HelpMenuOpensPagesAndReportsAMissingBrowser) {
   EXPECT_NE(platform::BrowserLog()[1].find("zlhowtoplay.htm"), std::string::npos);
   EXPECT_EQ(platform::BrowserLog()[2], core::kHomePageAddress);
   EXPECT_EQ(Boxes(), std::vector<std::string>(3, "Unable to open default web browser."));
+  EXPECT_TRUE(TheTitle().IsLoaded());
+}
+
+// A help page that is not there is named with what is wrong with it; the
+// browser is blamed only when it was given a page and did not start.
+TEST_F(TitleTest, AHelpPageThatIsNotThereIsNamedNotTheBrowser) {
+  TheTitle().Show();
+  platform::SetBrowserForTesting([](const std::string&) { return true; });
+  QFile::remove(Dir() + "/zl-help/zlindex.htm");
+  QFile::remove(Dir() + "/zl-help/zlhowtoplay.htm");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Dir() + "/zl-help/zlhowtoplay.htm").constData(), 0600), 0);
+  QMenu* help = TheTitle().Menus()->actions().at(1)->menu();
+  ASSERT_NE(help, nullptr);
+  for (QAction* a : help->actions())
+    if (a->text() == "Program Help" || a->text() == "How to Play") a->trigger();
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                         "The help page \"" + Path("zl-help/zlindex.htm") + "\" is missing.",
+                         "The help page \"" + Path("zl-help/zlhowtoplay.htm") + "\" is a pipe, not a file."}));
+  EXPECT_TRUE(platform::BrowserLog().empty());
   EXPECT_TRUE(TheTitle().IsLoaded());
 }
 
