@@ -1,6 +1,6 @@
 // "Quit" asks "Are you sure you want to quit?" and, while the question
 // waits, the attempt goes on behind it. Whatever ends the attempt then (the
-// hero lost, or the level cleared), every box that
+// hero lost, or the level cleared, on either play screen), every box that
 // comes to the front is shown and answerable, and the game goes on to the
 // screen that follows that ending.
 //
@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/timer.h"
 #include "tests/paddle_fixture.h"
+#include "tests/play_fixture.h"
 
 namespace zltest {
 namespace {
@@ -147,6 +148,72 @@ class Player {
 
 void AnswerEveryBoxAtOnce() {
   platform::SetMsgBoxResponder([](const platform::MsgBoxCall&) { return platform::vbOK; });
+}
+
+using PuzzleQuestionTest = PlayTest;
+
+TEST_F(PuzzleQuestionTest, AnAttemptEndedUnderTheQuitQuestionGoesOnAsItsEndingDoes) {
+  platform::Form* grid = &choice::TheChooseLevel2();
+  const Case cases[] = {
+      {"drowned, Yes: the level grid", false, Qt::Key_Return, false, grid, false, true},
+      {"drowned, No: the lose box stays", false, Qt::Key_Escape, false, nullptr, false, false},
+      {"cleared, Yes: the banner, then the ceremony", true, Qt::Key_Return, true,
+       &ceremony::TheCongratsForm(), true, false},
+      {"cleared, No: the banner, then the level grid", true, Qt::Key_Escape, false, grid, true,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (platform::Form* screen : OtherScreens())
+      if (screen->IsLoaded()) screen->Unload();
+    AnswerEveryBoxAtOnce();
+    NewLevel();
+    platform::WriteAllLines(core::SaveFilePath, {"secret"});
+    core::TowerCompleted = c.towerCompleted;
+    // On the hero's right: the water, or the button and then the exit.
+    if (c.cleared) {
+      Put(3, 2, "BT");
+      Put(4, 2, "EX");
+    } else {
+      Floor(3, 2, "WA");
+    }
+    Start();
+    core::MusicPlaying = true;
+    if (c.cleared) Press(kR);
+    ASSERT_FALSE(Form().PlayerLost);
+    platform::ClearAudioLog();
+    // One step more to the right, and at once "Quit".
+    Form().OnKeyDown(kR, 0);
+    Form().OnKeyUp(kR, 0);
+
+    play::GameForm& f = Form();
+    Player player(
+        c.answer,
+        [&f] {
+          return f.IsLoaded() &&
+                 (f.WinTimer->Enabled() || (f.PlayerLost && !f.MainTimer->Enabled()));
+        },
+        [&f](Player& p) {
+          if (f.IsLoaded() && f.WinTimer->Enabled()) p.Press(f.Window(), Qt::Key_Space);
+        });
+    const bool played = player.Play(f.Label3, [&] { return !c.next || !f.IsLoaded(); });
+    AnswerEveryBoxAtOnce();
+    EXPECT_TRUE(played) << player.fault;
+    if (!played) continue;
+    EXPECT_EQ(player.met, std::vector<std::string>{kQuestion});
+
+    if (c.next) {
+      EXPECT_FALSE(f.IsLoaded());
+      EXPECT_TRUE(c.next->IsVisible());
+    } else {
+      ASSERT_TRUE(f.IsLoaded());
+      EXPECT_TRUE(LoseBoxShown());
+      EXPECT_TRUE(f.Label2->isVisible());  // "Restart" is there to go on
+    }
+    EXPECT_EQ(SaveBytes(), c.recorded ? "secret\r\nfixture\r\n" : "secret\r\n");
+    const auto& log = platform::AudioLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "mci CLOSE BGM"), c.tuneCloses ? 1 : 0);
+  }
 }
 
 using PaddleQuestionTest = PaddleTest;
