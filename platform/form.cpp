@@ -17,6 +17,7 @@
 #include "platform/font.h"
 #include "platform/key_repeat.h"
 #include "platform/keys.h"
+#include "platform/msgbox.h"
 
 namespace platform {
 
@@ -286,6 +287,8 @@ void Form::ShowModal(Form* /*owner*/) {
 }
 
 void Form::Hide() {
+  // A box the screen left waiting would stay over a window that is gone.
+  CloseMessageBoxesOver(window_);
   if (window_) window_->hide();
   if (modalLoop_) modalLoop_->quit();
 }
@@ -314,6 +317,9 @@ void Form::OnCloseBox() {
 void Form::Destroy() {
   if (!window_) return;
   unloading_ = true;
+  // The boxes still waiting over the window go with it, answered as by Esc:
+  // disabled and hidden with it, they would hold every other window.
+  CloseMessageBoxesOver(window_);
   for (auto& t : timers_) t->SetEnabled(false);
   window_->form_ = nullptr;
   // Until it is deleted, the window takes no more input: its controls'

@@ -25,6 +25,7 @@ int MsgBox(const std::string& text, MsgButtons buttons, const std::string& title
   if (CallLogsKept()) Log().push_back(call);
   if (Responder()) return Responder()(call);
 
+  // The box belongs to the window it opens over, and goes with it.
   QMessageBox box(QMessageBox::NoIcon, ToQt(title), ToQt(text), QMessageBox::NoButton,
                   QApplication::activeWindow());
   box.setWindowModality(Qt::ApplicationModal);
@@ -38,6 +39,13 @@ int MsgBox(const std::string& text, MsgButtons buttons, const std::string& title
   const int answer = box.exec();
   if (buttons == MsgButtons::YesNo) return answer == QMessageBox::Yes ? vbYes : vbNo;
   return vbOK;
+}
+
+void CloseMessageBoxesOver(QWidget* window) {
+  if (!window) return;
+  for (QMessageBox* box : window->findChildren<QMessageBox*>())
+    if (box->isVisible())
+      box->done(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
 }
 
 void Beep() { QApplication::beep(); }

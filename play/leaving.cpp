@@ -11,6 +11,10 @@ void GameForm::Label3_Click() {
   if (platform::MsgBox("Are you sure you want to quit?", platform::MsgButtons::YesNo) ==
       platform::vbNo)
     return;
+  // The level went on while the box was open. Cleared meanwhile, it is
+  // recorded already and its banner leads on (to the ceremony when the
+  // tower is complete), with the tune playing on: "Yes" changes nothing.
+  if (!IsLoaded() || WinTimer->Enabled()) return;
   core::StopMusic();
   platform::ShowScreen(platform::Screen(platform::screen::kChooseLevel2), *this);
 }

@@ -170,6 +170,54 @@ TEST_F(WallClockTest, TimersTickThroughNestedModalWaitsAndOnAfterThem) {
   EXPECT_EQ(outer, before + 1);
 }
 
+// A screen goes (unloaded, or hidden) while a question it asked waits and a
+// notice waits over the question: both go with it, answered as their Esc key
+// would, and the handlers waiting in them go on.
+TEST_F(WallClockTest, BoxesGoWithTheWindowTheyWaitOver) {
+  struct Case {
+    const char* what;
+    bool unload;  // else hidden
+  } cases[] = {{"unloaded", true}, {"hidden", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dialog dialog;
+    dialog.Show();
+    QApplication::setActiveWindow(dialog.Window());
+    Timer clockwork([&] { now_ += 10; }, 10, true);
+    int question = 0, notice = 0;  // the answers the waiting handlers got
+    Timer asker(
+        [&] {
+          if (question) return;
+          question = -1;
+          question = platform::MsgBox("Sure?", platform::MsgButtons::YesNo);
+        },
+        10, true);
+    Timer noticer(
+        [&] {
+          if (notice || question != -1) return;
+          notice = -1;
+          notice = platform::MsgBox("Look!");
+        },
+        10, true);
+    Timer goer(
+        [&] {
+          if (notice != -1 || !dialog.IsVisible()) return;
+          if (c.unload)
+            dialog.Unload();
+          else
+            dialog.Hide();
+        },
+        10, true);
+    now_ += 10;
+    ASSERT_TRUE(RunUntil([&] { return question > 0; }));
+    EXPECT_EQ(question, platform::vbNo);
+    EXPECT_EQ(notice, platform::vbOK);
+    EXPECT_EQ(dialog.IsLoaded(), !c.unload);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    if (dialog.IsLoaded()) dialog.Unload();
+  }
+}
+
 TEST_F(WallClockTest, AHandlerWaitingWithDoEventsLetsTheOtherTimersTick) {
   int moved = 0;
   bool waiting = false, waited = false;
