@@ -1,6 +1,8 @@
 #include "choice/choose_level.h"
 
+#include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 
 #include "choice/choose_tower.h"
 #include "choice/icons.h"
@@ -41,8 +43,29 @@ constexpr int kStarFrames = 5, kStarFrame = 2;
 int Round(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
 
 // The gold frame of a level button's face takes 6 of the picture's 160
-// pixels on either side; a title keeps two pixels more from the edge.
+// pixels across and 6 of its 104 down, on either side.
+int FrameAcross(int buttonWidth) { return static_cast<int>(std::ceil(6.0 / 160 * buttonWidth)); }
+int FrameDown(int buttonHeight) { return static_cast<int>(std::ceil(6.0 / 104 * buttonHeight)); }
+
+// A title keeps two pixels more from the edge.
 int TitleMargin(int buttonWidth) { return Round(6.0 / 160 * buttonWidth) + 2; }
+
+// The tick keeps this far from the title, and is at most this many times as
+// high as it is wide.
+constexpr int kTickGap = 2;
+constexpr double kTickTallest = 1.5;
+
+// A tick from (0, 0.714) down to (0.4, 1) and up to (1, 0) of `box`, the
+// shape it would have over the whole button, its line's round ends inside.
+void DrawTickIn(platform::Surface& face, const QRect& box, int pen) {
+  const double left = box.left() + pen / 2.0, top = box.top() + pen / 2.0;
+  const double wide = box.width() - pen, high = box.height() - pen;
+  const int ax = Round(left), ay = Round(top + high * 0.25 / 0.35);
+  const int bx = Round(left + 0.4 * wide), by = Round(top + high);
+  const int cx = Round(left + wide), cy = Round(top);
+  face.Line(ax, ay, bx, by, kTickColour, pen);
+  face.Line(bx, by, cx, cy, kTickColour, pen);
+}
 
 }  // namespace
 
@@ -200,7 +223,8 @@ void ChooseLevel2::DrawButton(int i, const std::string& label) {
   }
   lblLevelNumber[i]->setFont(platform::MakeFont(label.size() > 3 ? kLongNumberFont : kNumberFont));
   platform::SetLabelText(lblLevelNumber[i], "Level " + label);
-  platform::SetLabelText(lblLevelName[i], Damaged(i) ? "" : "\"" + TitleList.List(i) + "\"");
+  platform::Label* title = lblLevelName[i];
+  platform::SetLabelText(title, Damaged(i) ? "" : "\"" + TitleList.List(i) + "\"");
 
   platform::Surface& face = button->Picture();
   const int w = face.Width(), h = face.Height();
@@ -209,13 +233,35 @@ void ChooseLevel2::DrawButton(int i, const std::string& label) {
     button->Refresh();
     return;
   }
-  const int n = DifficultyStars(DifficultyList.List(i));
-  core::StarHeight = platform::TextHeight(kStarFont);
-  core::StarWidth = core::StarHeight;
-  const int star = core::StarWidth;
+  const QRect gap = DrawStarRow(face, DifficultyStars(DifficultyList.List(i)));
+  if (Cleared(i)) {
+    // The tick stands in the star row's gap between "Difficulty:" and the
+    // first star, reaching up from the row's foot, short of the title's
+    // second line: over the middle of the button it would cross the title.
+    const QFontMetrics lines(title->font());
+    const int below = title->y() + lines.lineSpacing() + lines.height() + kTickGap;
+    const int top = std::min(
+        gap.top(), std::max(below, gap.bottom() - static_cast<int>(kTickTallest * gap.width())));
+    const QRect box(QPoint(gap.left(), top), gap.bottomRight());
+    DrawTickIn(face, box, std::clamp(box.width() / 3, 1, kTickPen));
+  }
+  button->Refresh();
+}
+
+// "Difficulty: " and n stars in a row centred on the face, just inside the
+// gold frame at the bottom, one star's width between the text and the first
+// star. A row too wide for the frame takes smaller stars. Returns the gap
+// between the text and the first star, the row's height.
+QRect ChooseLevel2::DrawStarRow(platform::Surface& face, int n) {
+  const int w = face.Width(), h = face.Height();
   const std::string text = "Difficulty: ";
   const int tw = platform::TextWidth(kStarFont, text);
-  const int y = h - core::StarHeight;
+  core::StarHeight = platform::TextHeight(kStarFont);
+  const int inside = w - 2 * FrameAcross(w) - 2;
+  int star = core::StarHeight;
+  if (tw + (n + 1) * star > inside) star = std::max(1, (inside - tw) / (n + 1));
+  core::StarWidth = star;
+  const int y = h - FrameDown(h) - 1 - core::StarHeight;
   const int x0 = Round(((w - tw) - (n + 1) * star) / 2.0);
   face.Text(x0, y, text, kStarFont, kYellow);
   const platform::Surface& mask = PicUfo[0];
@@ -228,14 +274,8 @@ void ChooseLevel2::DrawButton(int i, const std::string& label) {
     platform::StretchBlt(face, x, y, star, star, strip, sx, 0, sWidth, strip.Height(),
                          platform::SRCPAINT);
   }
-  if (Cleared(i)) {
-    const int ax = Round(0.4 * w), ay = Round(0.7 * h);
-    const int bx = Round(0.5 * w), by = Round(0.8 * h);
-    const int cx = Round(0.65 * w), cy = Round(0.45 * h);
-    face.Line(ax, ay, bx, by, kTickColour, kTickPen);
-    face.Line(bx, by, cx, cy, kTickColour, kTickPen);
-  }
-  button->Refresh();
+  const int textEnd = x0 + platform::TextWidth(kStarFont, "Difficulty:");
+  return QRect(QPoint(textEnd + 1, y), QPoint(x0 + tw + star - 2, y + core::StarHeight - 1));
 }
 
 bool ChooseLevel2::Damaged(int f) const {

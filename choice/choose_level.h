@@ -66,6 +66,7 @@ class ChooseLevel2 : public platform::Form {
  private:
   void LayOut();
   void DrawButton(int i, const std::string& label);
+  QRect DrawStarRow(platform::Surface& face, int stars);
   void GoBackToTowers();
   static void TellDamaged(const std::string& path, const std::string& damage);
   std::string folder_;

@@ -40,14 +40,14 @@ class PasswordCharStyle : public QProxyStyle {
   int passwordChar_;
 };
 
-// The application's style, but the check boxes of a list's entries are drawn
-// as plain white boxes with a black frame and a black tick, so that they
-// show on whatever colour the list has.
-class CheckListStyle : public QProxyStyle {
+// The application's style, but check boxes (of check box controls and of a
+// list's entries) are drawn as plain white boxes with a black frame and a
+// black tick, so that they show, ticked or not, on whatever colour is behind.
+class PlainCheckStyle : public QProxyStyle {
  public:
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    if (element != PE_IndicatorItemViewItemCheck) {
+    if (element != PE_IndicatorItemViewItemCheck && element != PE_IndicatorCheckBox) {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
       return;
     }
@@ -147,6 +147,9 @@ QCheckBox* MakeCheckBox(QWidget* parent, int x, int y, int w, int h, const std::
                         bool checked, const FontSpec& font) {
   auto* box = new QCheckBox(ToQt(caption), parent);
   box->setFont(MakeFont(font));
+  auto* style = new PlainCheckStyle();
+  style->setParent(box);
+  box->setStyle(style);
   box->setChecked(checked);
   Place(box, x, y, w, h);
   return box;
@@ -174,7 +177,7 @@ QListWidget* MakeListBox(QWidget* parent, int x, int y, int w, int h, bool check
   list->setFont(MakeFont(font));
   list->setProperty("zlCheckBoxes", checkBoxes);
   if (checkBoxes) {
-    auto* style = new CheckListStyle();
+    auto* style = new PlainCheckStyle();
     style->setParent(list);
     list->setStyle(style);
   }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <cstdio>
@@ -363,7 +364,22 @@ bool KeyAutoRepeat() { return keyAutoRepeat; }
 bool Form::OnKeyPress(int keyAscii) {
   HandlerScope scope;
   Form_KeyPress(keyAscii);
+  if (keyAscii == vbKeyReturn && window_ && defaultButton_) {
+    const auto pressable = [](QPushButton* b) { return b && b->isVisible() && b->isEnabled(); };
+    QPushButton* focused = qobject_cast<QPushButton*>(window_->focusWidget());
+    QPushButton* pressed = pressable(focused) ? focused : defaultButton_.data();
+    if (pressable(pressed)) {
+      pressed->click();
+      return true;
+    }
+  }
   return keyAscii == 0;
+}
+
+void Form::SetDefaultButton(QPushButton* button) {
+  if (defaultButton_) defaultButton_->setDefault(false);
+  defaultButton_ = button;
+  if (button) button->setDefault(true);  // drawn as the default
 }
 
 void Form::OnMouse(int kind, int button, int shift, int x, int y) {

@@ -31,6 +31,7 @@
 #include "platform/timer.h"
 
 class QEventLoop;
+class QPushButton;
 
 namespace platform {
 
@@ -87,6 +88,11 @@ class Form {
   // Whether the form sees keys before its controls do (on by default).
   bool keyPreview = true;
 
+  // The dialog's default button: Enter presses it, unless the focus is on
+  // another button, which Enter then presses itself. Keys the screen's own
+  // Form_KeyPress keeps come first. Null: Enter presses nothing of itself.
+  void SetDefaultButton(QPushButton* button);
+
   // Called by the window.
   void OnCloseBox();
   bool OnKeyDown(int keyCode, int shift);  // true: swallowed
@@ -126,6 +132,7 @@ class Form {
   Color backColor_ = 0xC0C0C0 & 0xFFFFFF;
   std::vector<std::unique_ptr<Timer>> timers_;
   QEventLoop* modalLoop_ = nullptr;
+  QPointer<QPushButton> defaultButton_;
   bool unloading_ = false;
 };
 

@@ -69,9 +69,10 @@ void AboutForm::Form_Load() {
   image1->Refresh();
   label2_->setCursor(platform::HandPointer());
   label2_->onClick = [this] { Label2_Click(); };
-  platform::MakeButton(Client(), TwipsToPixels(2685), TwipsToPixels(4320), TwipsToPixels(1455),
-                       TwipsToPixels(375), "OK", [this] { Unload(); },
-                       platform::FontSpec{"Times New Roman", 12, true});
+  SetDefaultButton(platform::MakeButton(Client(), TwipsToPixels(2685), TwipsToPixels(4320),
+                                        TwipsToPixels(1455), TwipsToPixels(375), "OK",
+                                        [this] { Unload(); },
+                                        platform::FontSpec{"Times New Roman", 12, true}));
 }
 
 void AboutForm::Label2_Click() {

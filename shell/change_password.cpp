@@ -59,6 +59,7 @@ void ChangePassword::Form_Load() {
   }
   command2_ = Button(Client(), {1215, 2250, 1200, 450}, "Cancel", [this] { Command2_Click(); });
   command1_ = Button(Client(), {3885, 2250, 1200, 450}, "OK", [this] { Command1_Click(); });
+  SetDefaultButton(command1_);
   style.font = kSuccessFont;
   success_ = platform::MakeLabel(Client(), TwipsToPixels(720), TwipsToPixels(840), TwipsToPixels(4815),
                                  TwipsToPixels(555), "Password Change Successful!", style);
@@ -120,6 +121,9 @@ void ChangePassword::Command1_Click() {
   command2_->hide();
   success_->show();
   command3_->show();
+  // The keyboard goes with it; it would stay on the hidden "Cancel".
+  command3_->setFocus();
+  SetDefaultButton(command3_);
   platform::Beep();
 }
 

@@ -1,12 +1,16 @@
 // What ships fits the tower screen and the level grid at the screen sizes the
 // game is played at: every level's row of difficulty stars stays inside its
-// button, every level's number label stays on its one line above the title,
-// every title wraps inside the button's frame, and every caption a tower
-// button can show reads on its face.
+// button and off its gold frame, every level's number label stays on its one
+// line above the title, every title wraps inside the button's frame and keeps
+// clear of the tick, and every caption a tower button can show reads on its
+// face.
 #include <QFontMetrics>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "choice/choose_level.h"
 #include "choice/choose_tower.h"
@@ -18,6 +22,42 @@
 #include "tests/contrast.h"
 
 namespace {
+
+// The rectangles of a wrapped title's lines as its label lays them out (the
+// lines it shows, in the button's coordinates).
+std::vector<QRect> TitleLines(const QLabel* label) {
+  const QFontMetrics metrics(label->font());
+  QTextLayout layout(label->text(), label->font());
+  QTextOption option(Qt::AlignHCenter);
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  std::vector<QRect> lines;
+  for (int top = 0;; top += metrics.lineSpacing()) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid() || top >= label->height()) break;
+    line.setLineWidth(label->width());
+    const int width = static_cast<int>(std::ceil(line.naturalTextWidth()));
+    const QRect shown =
+        QRect((label->width() - width) / 2, top, width, metrics.height()) & label->rect();
+    lines.push_back(shown.translated(label->pos()));
+  }
+  layout.endLayout();
+  return lines;
+}
+
+// The inside of a level button's gold frame: its blue face, found on the
+// bare picture along the middle row and column.
+QRect InsideTheFrame(const QImage& bare) {
+  auto blue = [&](int x, int y) { return qBlue(bare.pixel(x, y)) > qRed(bare.pixel(x, y)); };
+  const int w = bare.width(), h = bare.height();
+  int left = 0, right = w - 1, top = 0, bottom = h - 1;
+  while (left < w / 2 && !blue(left, h / 2)) ++left;
+  while (right > w / 2 && !blue(right, h / 2)) --right;
+  while (top < h / 2 && !blue(w / 2, top)) ++top;
+  while (bottom > h / 2 && !blue(w / 2, bottom)) --bottom;
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 class ShippedGridFitTest : public zltest::ScreenTest {
  protected:
@@ -76,6 +116,86 @@ TEST_F(ShippedGridFitTest, StarsAndLabelsFitTheirButtons) {
       grid.Unload();
     }
   }
+}
+
+// At both screen sizes, on every shipped level of every tower, a cleared
+// level's tick neither overlaps nor touches a line of its title, and neither
+// it nor the row of "Difficulty:" and its stars runs onto the gold frame or
+// covers the other.
+TEST_F(ShippedGridFitTest, TitlesClearTheTickAndStarsClearTheFrame) {
+  const int towers = static_cast<int>(core::ReadTowerList().size()) / 3;
+  ASSERT_GE(towers, 7);
+  std::vector<std::string> everyLevel{""};
+  for (const std::string& file : platform::ListFiles(Path("levels"), "*.lev"))
+    everyLevel.push_back(file.substr(0, file.size() - 4));
+  const platform::Surface picture = platform::LoadPicture(Path("images/levelbutton1.jpg"));
+  struct Case { QSize size; int tower; };
+  std::vector<Case> cases;
+  for (const QSize size : {QSize(800, 600), QSize(1024, 768)})
+    for (int t = 0; t < towers; ++t) cases.push_back({size, t});
+  int checked = 0;
+  for (const Case& c : cases) {
+    platform::SetScreenSizeForTesting(c.size.width(), c.size.height());
+    core::CurrentTower = c.tower;
+    choice::ChooseLevel2& grid = choice::TheChooseLevel2();
+    // The faces without ticks, then with every level cleared.
+    platform::WriteAllLines(core::SaveFilePath, {""});
+    grid.Show();
+    ASSERT_TRUE(grid.IsLoaded());
+    const int levels = std::min<int>(static_cast<int>(grid.Files().size()), choice::kGridButtons);
+    std::vector<QImage> plain;
+    for (int i = 0; i < levels; ++i) plain.push_back(grid.LevelButton[i]->Picture().Image().copy());
+    grid.Unload();
+    platform::WriteAllLines(core::SaveFilePath, everyLevel);
+    grid.Show();
+    for (int i = 0; i < levels; ++i) {
+      SCOPED_TRACE(std::to_string(c.size.width()) + " " + grid.Files()[static_cast<size_t>(i)]);
+      ASSERT_TRUE(grid.Cleared(i));
+      const QImage& ticked = grid.LevelButton[i]->Picture().Image();
+      const int w = ticked.width(), h = ticked.height();
+      platform::Surface bare(w, h);
+      platform::StretchBlt(bare, 0, 0, w, h, picture, 0, 0, picture.Width(), picture.Height(),
+                           platform::SRCCOPY);
+      const QRect inside = InsideTheFrame(bare.Image());
+      // The row: what the plain face draws on the picture, but for its thin
+      // border; the tick: its green.
+      QRect row, tick;
+      int covered = 0;
+      for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x) {
+          const bool inRow = plain[static_cast<size_t>(i)].pixel(x, y) != bare.Image().pixel(x, y);
+          const bool inTick = ticked.pixel(x, y) == qRgb(0, 255, 0);
+          if (inRow) row |= QRect(x, y, 1, 1);
+          if (inTick) tick |= QRect(x, y, 1, 1);
+          covered += inRow && inTick;
+        }
+      ASSERT_FALSE(row.isEmpty());
+      ASSERT_GT(tick.width() * tick.height(), 100);
+      EXPECT_TRUE(inside.contains(row)) << "row " << row.x() << "," << row.y() << " " << row.width()
+                                        << "x" << row.height();
+      EXPECT_TRUE(inside.contains(tick));
+      EXPECT_EQ(covered, 0) << "pixels of the row under the tick";
+      platform::Label* title = grid.lblLevelName[i];
+      const std::vector<QRect> lines = TitleLines(title);
+      ASSERT_FALSE(lines.empty());
+      // The lines hold every pixel the label shows.
+      const QImage shown = title->grab().toImage();
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+          if (qAlpha(shown.pixel(x, y)) == 0) continue;
+          const QPoint p = title->pos() + QPoint(x, y);
+          ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QRect& l) { return l.contains(p); }))
+              << x << "," << y;
+        }
+      for (const QRect& line : lines)
+        EXPECT_FALSE(line.adjusted(-1, -1, 1, 1).intersects(tick))
+            << title->text().toStdString() << ": line " << line.y() << "-" << line.bottom()
+            << ", tick " << tick.y() << "-" << tick.bottom();
+      ++checked;
+    }
+    grid.Unload();
+  }
+  EXPECT_GT(checked, 200);
 }
 
 // A hovered caption takes one of five colours at random; each reads 3 : 1 on

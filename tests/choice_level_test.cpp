@@ -189,8 +189,9 @@ TEST_F(ChooseLevelTest, StarRowsAsDrawn) {
   OpenGrid(7);
   choice::ChooseLevel2& grid = TheChooseLevel2();
   auto starRow = [&](int i) {
+    // The lower quarter of the face, which holds the row above the frame.
     const QImage& face = grid.LevelButton[i]->Picture().Image();
-    const int rows = core::StarHeight;
+    const int rows = face.height() / 4;
     return face.copy(0, face.height() - rows, face.width(), rows);
   };
   EXPECT_EQ(starRow(1), starRow(0));  // blank: three stars
@@ -218,10 +219,15 @@ TEST_F(ChooseLevelTest, TicksForClearedLevels) {
     choice::ChooseLevel2& grid = TheChooseLevel2();
     EXPECT_EQ(grid.Cleared(1), c.ticked);
     EXPECT_FALSE(grid.Cleared(0));
-    // The tick's corner, on the button's own drawing.
+    // The tick's green, on the button's own drawing; the face has none of its own.
     const platform::Surface& face = grid.LevelButton[1]->Picture();
-    const bool green = face.Pixel(face.Width() / 2, face.Height() * 8 / 10) == 0x00FF00;
-    EXPECT_EQ(green, c.ticked);
+    int green = 0;
+    for (int y = 0; y < face.Height(); ++y)
+      for (int x = 0; x < face.Width(); ++x) green += face.Pixel(x, y) == 0x00FF00;
+    if (c.ticked)
+      EXPECT_GT(green, 50);
+    else
+      EXPECT_EQ(green, 0);
     grid.Unload();
   }
 }

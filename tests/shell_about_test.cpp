@@ -1,5 +1,6 @@
 // The About box over the title: what it shows, where it stands, its link to
 // the home page and the ways it closes, while the title goes on behind it.
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -122,6 +123,27 @@ TEST_F(AboutTest, TheLinkOpensTheHomePageAndSaysSoWhenNoBrowserStarts) {
   EXPECT_EQ(platform::BrowserLog(),
             std::vector<std::string>(2, core::kHomePageAddress));
   EXPECT_TRUE(TheTitle().IsVisible());
+}
+
+// Enter, on the keyboard or the keypad, presses "OK" as the box opens, to the
+// widget that holds the keyboard then.
+TEST_F(AboutTest, EnterPressesOkAsTheBoxOpens) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    OpenFromTheTitle([&] {
+      QCoreApplication::processEvents();
+      QWidget* box = TheAboutForm().Window();
+      ASSERT_EQ(QApplication::activeWindow(), box);
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      ASSERT_EQ(focus->window(), box);
+      QTest::keyClick(focus, key);
+      EXPECT_FALSE(TheAboutForm().IsLoaded());
+    });
+    EXPECT_TRUE(TheTitle().IsVisible());
+    EXPECT_TRUE(platform::BrowserLog().empty());
+    TheTitle().Unload();
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The shell's screens read at the sizes the game is played at: the title's
 // notice line clears the menu, the About box's light lines stand on dark
-// enough ground, and the manager's check boxes show on its pink list.
+// enough ground, the manager's check boxes show on its pink list, and the
+// options screen's check boxes show on their frames, ticked or not.
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
+#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 
 #include "platform/controls.h"
@@ -10,6 +13,7 @@
 #include "platform/surface.h"
 #include "shell/about_form.h"
 #include "shell/manage_saves.h"
+#include "shell/options_form.h"
 #include "shell/title.h"
 #include "test_support.h"
 #include "tests/contrast.h"
@@ -26,6 +30,7 @@ class ShellLegibilityTest : public zltest::ScreenTest {
     shell::TheTitle().Unload();
     shell::TheAboutForm().Unload();
     shell::TheManageSaves().Unload();
+    shell::TheOptionsForm().Unload();
     ScreenTest::TearDown();
   }
 };
@@ -117,6 +122,45 @@ TEST_F(ShellLegibilityTest, TheManagersCheckBoxesShowOnThePinkList) {
       EXPECT_LE(clear, 0.02);
     else
       EXPECT_GE(clear, 0.15);
+  }
+}
+
+// Each of the options screen's check boxes, ticked or not, stands out from
+// the plain face of its frame at 3 : 1, and a tick from its box.
+TEST_F(ShellLegibilityTest, TheOptionsCheckBoxesShowTickedOrNot) {
+  platform::CopyFile(Path("zldata.new"), Path("zldata.dat"));
+  shell::OptionsForm& options = shell::TheOptionsForm();
+  options.Show();
+  ASSERT_TRUE(options.IsLoaded());
+  for (int i = 0; i < 9; ++i) {
+    QCheckBox* box = options.Effect(i);
+    SCOPED_TRACE(box->text().toStdString());
+    QWidget* frame = box->parentWidget();
+    const QRgb face = frame->palette().color(QPalette::Window).rgb();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    ASSERT_GE(indicator.width(), 8);
+    for (const bool ticked : {false, true}) {
+      SCOPED_TRACE(ticked);
+      box->setChecked(ticked);
+      // The box as it shows on its frame.
+      const QImage shot = frame->grab(box->geometry()).toImage().copy(indicator);
+      int ring = 0, showing = 0;
+      for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+          if (x > 1 && x < shot.width() - 2 && y > 1 && y < shot.height() - 2) continue;
+          ++ring;
+          if (zltest::Contrast(shot.pixel(x, y), face) >= 3.0) ++showing;
+        }
+      EXPECT_GE(showing, ring * 9 / 10) << showing << " of " << ring;
+      const QRect inside = QRect(QPoint(0, 0), shot.size()).adjusted(3, 3, -3, -3);
+      const double tick = zltest::ShareReading(shot, inside, platform::kWhite, 3.0);
+      if (ticked)
+        EXPECT_GE(tick, 0.15);
+      else
+        EXPECT_LE(tick, 0.02);
+    }
   }
 }
 

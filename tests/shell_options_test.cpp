@@ -298,6 +298,70 @@ TEST_F(OptionsTest, EnterActsAsOkOnlyInThePasswordBox) {
   EXPECT_TRUE(TheOptionsForm().IsLoaded());  // Enter in the box was OK
 }
 
+// Enter presses the password change's default button, typed where the
+// keyboard is as the player goes through the boxes: "OK" (which answers a
+// wrong old password and keeps the dialog), then the second "OK"; with the
+// focus on "Cancel", Enter presses "Cancel".
+TEST_F(OptionsTest, EnterPressesThePasswordChangesDefaultButton) {
+  WriteSettings({"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"});
+  EnterOptions("pw");
+  ASSERT_TRUE(TheOptionsForm().IsLoaded());
+  const auto focus = [] { return QApplication::focusWidget(); };
+  const auto key = [&](Qt::Key k) { QTest::keyClick(focus(), k); };
+  const auto type = [&](const char* text) { QTest::keyClicks(focus(), text); };
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(enter);
+    WriteSettings({"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"});
+    const size_t before = Boxes().size();
+    bool opened = false;
+    platform::SetModalResponder([&](platform::Form& f) {
+      auto& change = static_cast<shell::ChangePassword&>(f);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(QApplication::activeWindow(), change.Window());
+      ASSERT_EQ(focus(), change.Text1(0));  // where the dialog opens
+      opened = true;
+      type("px");
+      key(Qt::Key_Tab);
+      type("Rose");
+      key(Qt::Key_Tab);
+      type("Rose");
+      key(enter);
+      EXPECT_EQ(Boxes().size(), before + 1);
+      ASSERT_TRUE(change.IsLoaded());
+      EXPECT_FALSE(change.Success()->isVisible());
+      key(Qt::Key_Backtab);
+      key(Qt::Key_Backtab);
+      ASSERT_EQ(focus(), change.Text1(0));
+      type("pw");  // over "px", which the focus coming back selects
+      key(enter);
+      ASSERT_TRUE(change.IsLoaded());
+      EXPECT_TRUE(change.Success()->isVisible());
+      key(enter);
+      EXPECT_FALSE(change.IsLoaded());
+    });
+    TheOptionsForm().Command3_Click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Boxes().size(), before + 1);
+    EXPECT_TRUE(core::OptionsPasswordEquals(platform::ReadAllLines(Path("zldata.dat"))[3], "Rose"));
+  }
+  // "Cancel" in the focus: Enter presses it, not "OK".
+  WriteSettings({"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"});
+  const std::string settings = Settings();
+  const size_t before = Boxes().size();
+  platform::SetModalResponder([&](platform::Form& f) {
+    auto& change = static_cast<shell::ChangePassword&>(f);
+    QCoreApplication::processEvents();
+    type("pw");
+    for (int i = 0; i < 3; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(focus()->property("text").toString(), "Cancel");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(change.IsLoaded());
+  });
+  TheOptionsForm().Command3_Click();
+  EXPECT_EQ(Boxes().size(), before);
+  EXPECT_EQ(Settings(), settings);
+}
+
 // Every password box shows a star for each character typed.
 TEST_F(OptionsTest, PasswordBoxesShowStars) {
   WriteSettings({"", "", "", "pw", "3", "Sound", "YYYYYYY", "Music"});
