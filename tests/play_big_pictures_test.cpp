@@ -1,12 +1,16 @@
 // Every picture of the program folder as large as a picture file may be: the
 // puzzle screen still plays, and the decoded pictures it holds at once, with
-// those the loader keeps for reuse, stay within a few screens' worth.
+// those the loader keeps for reuse, stay within a few screens' worth; the
+// story's picture, shown at its own size, leaves its button in sight.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QSet>
 
+#include "ceremony/story_form.h"
+#include "platform/basic.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/surface.h"
@@ -113,6 +117,42 @@ TEST_F(BigPicturesTest, APuzzleScreenHoldsAFewScreensOfPictures) {
   // The board still plays.
   Press(kD, 800);
   EXPECT_EQ(f.PlayerY, 3);
+}
+
+class BigStoryPicturesTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    PrepareFolder({"images", "sounds", "resource"});
+    MakeEveryPictureBig(Dir());
+  }
+  void TearDown() override {
+    ceremony::TheStoryForm().Unload();
+    ScreenTest::TearDown();
+  }
+};
+
+TEST_F(BigStoryPicturesTest, AStoryPictureLeavesContinueInSight) {
+  ceremony::StoryForm& story = ceremony::TheStoryForm();
+  story.Show();
+  ASSERT_TRUE(story.IsLoaded());
+  QWidget* window = story.Window();
+  QPushButton* button = nullptr;
+  for (QPushButton* b : window->findChildren<QPushButton*>())
+    if (b->text() == "Continue>") button = b;
+  ASSERT_NE(button, nullptr);
+  // The picture reaches over the button's place; a click there still finds
+  // the button.
+  const QRect place(button->mapTo(window, QPoint(0, 0)), button->size());
+  QWidget* picture = nullptr;
+  for (platform::PictureBox* box : window->findChildren<platform::PictureBox*>())
+    if (box->isVisible()) picture = box;
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(QRect(picture->mapTo(window, QPoint(0, 0)), picture->size()).intersects(place));
+  EXPECT_EQ(window->childAt(place.center()), button);
+  const std::string first = platform::FromQt(story.Text()->text());
+  QTest::mouseClick(window->childAt(place.center()), Qt::LeftButton);
+  EXPECT_NE(platform::FromQt(story.Text()->text()), first);
 }
 
 }  // namespace
