@@ -50,17 +50,22 @@ std::string_view FloorPictureOf(int slot) {
 
 namespace play {
 
+// Each floor picture is stretched into its square slot, as high as the first
+// picture: a picture of another size or shape still fills exactly its own
+// slot. The tile canvas is one slot's size.
 void GameForm::BuildFloorStrip() {
+  int side = 0;
   for (int n = 1; n <= board::kFloorSlots; ++n) {
     StripPath = platform::AppPath(board::FloorPictureOf(n));
     LoadImage = platform::LoadPicture(StripPath);
     PicUfo[0] = LoadImage;
-    const int w = PicUfo[0].Width();
-    const int h = PicUfo[0].Height();
-    if (FloorTileHold.Width() != board::kFloorSlots * w || FloorTileHold.Height() != h)
-      FloorTileHold.Resize(board::kFloorSlots * w, h, kWindowColour);
-    platform::BitBlt(FloorTileHold, (n - 1) * w, 0, w, h, PicUfo[0], 0, 0, platform::SRCCOPY);
+    if (n == 1) side = PicUfo[0].Height();
+    if (FloorTileHold.Width() != board::kFloorSlots * side || FloorTileHold.Height() != side)
+      FloorTileHold.Resize(board::kFloorSlots * side, side, kWindowColour);
+    platform::StretchBlt(FloorTileHold, (n - 1) * side, 0, side, side, PicUfo[0], 0, 0,
+                         PicUfo[0].Width(), PicUfo[0].Height(), platform::SRCCOPY);
   }
+  PicUfo[0] = platform::Surface(side, side, kWindowColour);
 }
 
 }  // namespace play

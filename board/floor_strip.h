@@ -6,7 +6,6 @@
 namespace board {
 
 inline constexpr int kFloorSlots = 30;
-inline constexpr int kWoodFloorSlot = 17;  // the bridge a sunken crate leaves
 
 // The slot (1 to 25) of a terrain code, compared exactly; 0 for a code that
 // has no floor picture.

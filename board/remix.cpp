@@ -70,8 +70,6 @@ std::string RemixZapper(const std::string& code, int variant) {
 
 namespace play {
 
-void GameForm::RemixBoard() { RemixBoard(core::RemixVariant); }
-
 void GameForm::RemixBoard(int variant) {
   if (variant < 1 || variant > 3) return;
   core::CodeGrid terrain = core::LevelRec.Terrain;

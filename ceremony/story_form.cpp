@@ -59,6 +59,7 @@ void StoryForm::Form_Load() {
   imageLeft_ = TwipsToPixels((w - kPictureSlotTwips) / 2);
   imageTop_ = TwipsToPixels(3255);
   image1_ = new platform::PictureBox(Client(), imageLeft_, imageTop_, 1, 1);
+  image1_->lower();  // a picture as large as the screen leaves "Continue>" over it
   image1_->hide();
   pictureShown_.clear();
 

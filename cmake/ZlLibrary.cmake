@@ -8,8 +8,9 @@ set(ZL_CHECK_LAYERS ${CMAKE_CURRENT_LIST_DIR}/ZlCheckLayers.cmake)
 # library may depend only on zl_ libraries added before it, and may include
 # the headers of its own folder and of the folders it depends on (directly or
 # through them), nothing else. A DEPENDS on a later library stops the
-# configuration; an #include of a folder it may not use stops the build
-# before the library compiles (cmake/ZlCheckLayers.cmake). Screens of
+# configuration; an #include of a folder it may not use, in any form and from
+# any file of the folder or its subfolders, stops the build before the
+# library compiles (cmake/ZlCheckLayers.cmake). Screens of
 # different folders hand over through platform/screens.h instead.
 #
 # COMPLETED_BY names libraries that define part of this folder's classes (the
@@ -46,16 +47,19 @@ function(zl_library folder)
   endif()
   set_target_properties(zl_${folder} PROPERTIES ZL_VISIBLE_FOLDERS "${visible}")
 
-  # The includes of the folder's files, checked against the folders it may use
-  # whenever one of them changes.
+  # The includes of the folder's files, its subfolders' too, checked against
+  # the folders it may use whenever one of them changes.
   string(REPLACE ";" "," allowed "${visible}")
+  file(GLOB_RECURSE checked CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.inc)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/zl_${folder}_layers.stamp)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DALLOWED=${allowed}
             -DROOT=${CMAKE_SOURCE_DIR} -P ${ZL_CHECK_LAYERS}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${sources} ${headers} ${ZL_CHECK_LAYERS}
+    DEPENDS ${checked} ${ZL_CHECK_LAYERS}
     COMMENT "Checking the includes of ${folder}/"
     VERBATIM)
   add_custom_target(zl_${folder}_layers DEPENDS ${stamp})

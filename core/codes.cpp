@@ -9,15 +9,9 @@ namespace terrain {
 bool IsGrassEdge(std::string_view c) {
   return c.size() == 2 && c[0] == 'G' && c[1] >= '1' && c[1] <= '9' && c[1] != '5';
 }
-bool IsPitVariant(std::string_view c) {
-  return c.size() == 2 && c[0] == 'P' && c[1] >= '1' && c[1] <= '9' && c[1] != '5';
-}
 }  // namespace terrain
 
 namespace object {
-bool IsInert(std::string_view c) {
-  return c == "MR" || c == "SH" || c == "PS" || c == "HS" || c == "FS" || c == "CW";
-}
 bool IsCrystal(std::string_view c) {
   return c == RedCrystal || c == TealCrystal || c == YellowCrystal || c == PurpleCrystal;
 }

@@ -36,7 +36,6 @@ inline constexpr std::string_view Rock = "RO";
 inline constexpr std::string_view LightCyanFloor = "CF";
 
 bool IsGrassEdge(std::string_view code);
-bool IsPitVariant(std::string_view code);  // P1-P4, P6-P9
 }  // namespace terrain
 
 namespace object {
@@ -67,8 +66,6 @@ inline constexpr std::string_view Bomb = "BM";
 inline constexpr std::string_view EmptyMarker = "--";
 inline constexpr std::string_view MovingObjectMarker = "MO";
 
-// Accepted in the object layer, with no rule of their own in the puzzle.
-bool IsInert(std::string_view code);  // MR SH PS HS FS CW
 bool IsCrystal(std::string_view code);
 bool IsZapper(std::string_view code);
 

@@ -9,13 +9,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <list>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/fatal.h"
 #include "platform/files.h"
+#include "platform/form.h"
 
 namespace platform {
 namespace {
@@ -723,22 +726,82 @@ void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& picture
   StretchBlt(dst, x, y, w, h, picture, 0, 0, picture.Width(), picture.Height(), SRCPAINT);
 }
 
+namespace {
+
+// A decoded picture kept for reuse: the file's bytes it was decoded from, and
+// the screen it was decoded for.
+struct Kept {
+  std::string path;
+  QByteArray bytes;
+  QSize screen;
+  Surface picture;
+};
+
+// The kept pictures, the one used longest ago first, and the bytes they hold.
+struct KeptPictureList {
+  std::list<Kept> pictures;
+  std::unordered_map<std::string, std::list<Kept>::iterator> byPath;
+  int64_t bytes = 0;
+
+  static int64_t BytesOf(const Kept& k) { return k.picture.Image().sizeInBytes(); }
+  void Forget(const std::string& path) {
+    const auto it = byPath.find(path);
+    if (it == byPath.end()) return;
+    bytes -= BytesOf(*it->second);
+    pictures.erase(it->second);
+    byPath.erase(it);
+  }
+  const Kept* Find(const std::string& path) {
+    const auto it = byPath.find(path);
+    if (it == byPath.end()) return nullptr;
+    pictures.splice(pictures.end(), pictures, it->second);  // used just now
+    return &*it->second;
+  }
+  // Kept as the latest used; those used longest ago go until the rest fit.
+  void Keep(Kept k) {
+    Forget(k.path);
+    if (BytesOf(k) > kMostKeptPictureBytes) return;
+    bytes += BytesOf(k);
+    const std::string path = k.path;
+    byPath[path] = pictures.insert(pictures.end(), std::move(k));
+    while (bytes > kMostKeptPictureBytes) Forget(pictures.front().path);
+  }
+};
+
+KeptPictureList& TheKeptPictures() {
+  static KeptPictureList kept;
+  return kept;
+}
+
+// The size a picture of size `own` is decoded at for `screen` (LoadPicture).
+QSize DecodedPictureSize(QSize own, QSize screen) {
+  if (static_cast<int64_t>(own.width()) * own.height() <=
+      static_cast<int64_t>(screen.width()) * screen.height())
+    return own;
+  const QSize fitted = own.scaled(screen, Qt::KeepAspectRatio);
+  return QSize(std::max(1, fitted.width()), std::max(1, fitted.height()));
+}
+
+}  // namespace
+
+std::vector<Surface> KeptPictures() {
+  std::vector<Surface> pictures;
+  for (const Kept& k : TheKeptPictures().pictures) pictures.push_back(k.picture);
+  return pictures;
+}
+
 Surface LoadPicture(const std::string& path) {
-  // Decoded pictures are kept for the run, by path; a file whose bytes have
-  // changed since is decoded again.
-  struct Kept {
-    QByteArray bytes;
-    Surface picture;
-  };
-  static std::map<std::string, Kept> kept;
+  KeptPictureList& kept = TheKeptPictures();
   QByteArray bytes;
   if (const auto problem = ReadBytes(path, kPictureFileLimit, &bytes)) {
-    kept.erase(path);
+    kept.Forget(path);
     Fatal("The file \"" + path + "\" " + *problem + ".");
   }
-  if (const auto it = kept.find(path); it != kept.end() && it->second.bytes == bytes)
-    return it->second.picture;
-  kept.erase(path);
+  // A kept picture serves while its file's bytes and the screen are the same.
+  const QSize screen = ScreenSize();
+  if (const Kept* k = kept.Find(path); k && k->bytes == bytes && k->screen == screen)
+    return k->picture;
+  kept.Forget(path);
 
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -752,10 +815,15 @@ Surface LoadPicture(const std::string& path) {
           " pixels, more than the game can show (" + std::to_string(kMostPicturePixels) + ").");
   // A picture whose header gives no size is held to the same bound.
   reader.setAllocationLimit(static_cast<int>(kMostPicturePixels * 4 / (1 << 20)) + 1);
+  // One larger than the screen is decoded straight at the size it can show at.
+  if (claimed.isValid() && DecodedPictureSize(claimed, screen) != claimed)
+    reader.setScaledSize(DecodedPictureSize(claimed, screen));
   QImage image;
   if (!reader.read(&image)) Fatal("Unable to load the picture " + path + ".");
+  if (const QSize size = DecodedPictureSize(image.size(), screen); size != image.size())
+    image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   Surface picture(image);
-  kept[path] = Kept{bytes, picture};
+  kept.Keep(Kept{path, bytes, screen, picture});
   return picture;
 }
 

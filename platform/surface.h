@@ -152,6 +152,23 @@ inline constexpr int64_t kMostPicturePixels = 3840 * 2160;
 // bytes), and a picture whose header claims more than kMostPicturePixels is
 // refused as damaged before it is decoded. A missing, damaged or broken file
 // stops the program with a message naming it.
+//
+// No window is larger than the screen, so no picture shows larger: one that
+// holds more pixels than the screen is decoded scaled down in proportion to
+// fit the screen. Pictures of one size stay of one size (a picture and its
+// mask). A strip of frames wider than the screen that holds fewer pixels, and
+// every picture of the game on a screen of 800 x 600 or more, is decoded at
+// its own size.
+//
+// Decoded pictures are kept for reuse, by path, while the file's bytes and the
+// screen's size stay the same; past kMostKeptPictureBytes the one used longest
+// ago is dropped (the screens hold what they use themselves).
 Surface LoadPicture(const std::string& path);
+
+// The most the kept pictures hold: twice the game's whole set of pictures.
+inline constexpr int64_t kMostKeptPictureBytes = int64_t{64} << 20;
+
+// The pictures kept for reuse now.
+std::vector<Surface> KeptPictures();
 
 }  // namespace platform

@@ -211,7 +211,6 @@ class GameForm : public platform::Form {
   // ---- The board (board/) ---------------------------------------------------
   void StartLevel();
   void ResetPlayState();
-  void RemixBoard();             // with the shared RemixVariant
   void RemixBoard(int variant);  // 1 half turn, 2 upside down, 3 mirrored
   void BuildFloorStrip();
   void DrawFloorTile(int x, int y);

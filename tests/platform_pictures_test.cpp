@@ -7,15 +7,22 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
 #include "platform/fatal.h"
 #include "platform/files.h"
+#include "platform/form.h"
 #include "platform/surface.h"
 #include "tests/platform_game_run.h"
+#include "tests/test_support.h"
 
 namespace {
+
+std::string SizeOf(const platform::Surface& s) {
+  return std::to_string(s.Width()) + " x " + std::to_string(s.Height());
+}
 
 QByteArray Jpeg(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -56,8 +63,12 @@ class PictureFiles : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     platform::SetProgramFolder(dir_.path().toStdString());
+    platform::SetScreenSizeForTesting(1024, 768);
   }
-  void TearDown() override { platform::SetProgramFolder(""); }
+  void TearDown() override {
+    platform::SetProgramFolder("");
+    platform::SetScreenSizeForTesting(1024, 768);
+  }
   QString Dir() const { return dir_.path(); }
   QTemporaryDir dir_;
   QTemporaryDir outside_;
@@ -117,6 +128,68 @@ TEST_F(PictureFiles, AChangedFileIsDecodedAgain) {
   }
   Put(QString::fromStdString(path), JpegClaiming(5000, 5000));
   EXPECT_THROW(platform::LoadPicture(path), platform::FatalError);
+}
+
+// No picture is decoded larger than the screen can show it: one with more
+// pixels than the screen comes scaled down in proportion to fit it; a strip
+// of frames wider than the screen that holds fewer pixels, like every
+// picture the game ships, comes at its own size.
+TEST_F(PictureFiles, APictureLargerThanTheScreenIsDecodedToFitIt) {
+  struct Case {
+    int width, height, wantWidth, wantHeight;
+  };
+  const Case cases[] = {
+      {3840, 2160, 1024, 576}, {2048, 1536, 1024, 768}, {1500, 3000, 384, 768},
+      {1600, 64, 1600, 64},    {4000, 190, 4000, 190},  {800, 600, 800, 600},
+      {1024, 768, 1024, 768},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + ".jpg";
+    Put(Dir() + "/images/" + QString::fromStdString(name), Jpeg(c.width, c.height));
+    const platform::Surface picture = platform::LoadPicture(platform::AppPath("\\images\\" + name));
+    EXPECT_EQ(SizeOf(picture), std::to_string(c.wantWidth) + " x " + std::to_string(c.wantHeight))
+        << name;
+  }
+  // A picture kept for one screen is decoded again for another.
+  platform::SetScreenSizeForTesting(800, 600);
+  const platform::Surface again = platform::LoadPicture(platform::AppPath("\\images\\3840x2160.jpg"));
+  EXPECT_EQ(SizeOf(again), "800 x 450");
+}
+
+// Every picture the game ships is decoded at its own size on the smallest
+// screen the game is laid out for, and so draws as it is.
+TEST(ShippedPictures, AreDecodedAtTheirOwnSize) {
+  platform::SetScreenSizeForTesting(800, 600);
+  const QDir images(QString::fromStdString(zltest::BuiltProgramDir()) + "/images");
+  const QStringList names = images.entryList({"*.jpg"}, QDir::Files);
+  ASSERT_GT(names.size(), 100);
+  for (const QString& name : names) {
+    const QSize own = QImageReader(images.filePath(name)).size();
+    const platform::Surface picture = platform::LoadPicture(images.filePath(name).toStdString());
+    EXPECT_EQ(SizeOf(picture), std::to_string(own.width()) + " x " + std::to_string(own.height()))
+        << name.toStdString();
+  }
+  platform::SetScreenSizeForTesting(1024, 768);
+}
+
+// However many large pictures are loaded, those kept for reuse stay within
+// their budget, the latest among them.
+TEST_F(PictureFiles, TheKeptPicturesStayWithinTheirBudget) {
+  const QByteArray bytes = Jpeg(2048, 1536);
+  platform::Surface last;
+  for (int i = 0; i < 40; ++i) {
+    Put(Dir() + "/images/big" + QString::number(i) + ".jpg", bytes);
+    last = platform::LoadPicture(platform::AppPath("\\images\\big" + std::to_string(i) + ".jpg"));
+  }
+  int64_t kept = 0;
+  bool lastKept = false;
+  for (const platform::Surface& s : platform::KeptPictures()) {
+    kept += s.Image().sizeInBytes();
+    lastKept = lastKept || s.Image().cacheKey() == last.Image().cacheKey();
+  }
+  EXPECT_LE(kept, platform::kMostKeptPictureBytes);
+  EXPECT_GE(kept, platform::kMostKeptPictureBytes / 2);
+  EXPECT_TRUE(lastKept);
 }
 
 // The built game with its title picture replaced: a pipe does not keep it

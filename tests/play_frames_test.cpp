@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,108 @@ TEST_F(FramesTest, TheHeroIsSeenShrinkingIntoAPit) {
   EXPECT_GT(frames, T / 2);
   EXPECT_GT(midFall, 3);
   EXPECT_LE(smallest, 4);
+}
+
+// Three objects under way at once, a crate and a crystal sliding on the ice
+// and a boulder rolling: each is seen as its own picture stretched onto its
+// tile, at its own place, at every tick of its way. The frames below compare
+// a partial redraw with a whole one, which draw the moving objects alike;
+// this compares them with their pictures, so that an object drawn from
+// another's slot, or at another's place, shows.
+TEST_F(FramesTest, MovingObjectsAreSeenAsTheirOwnPicturesAtTheirOwnPlaces) {
+  core::Effects[core::kCrystalSparkles] = false;  // the crystal shows its picture alone
+  Put(5, 5, "PL");
+  Put(6, 5, "WC");
+  for (int x = 7; x <= 16; ++x) Floor(x, 5, "IC");
+  Put(6, 6, "RB");
+  Put(7, 6, "CR");
+  for (int x = 8; x <= 16; ++x) Floor(x, 6, "IC");
+  Start();
+  play::GameForm& f = Form();
+  const int T = f.TileSize;
+
+  // Each kind's picture, and its mask where it has one, stretched onto a tile.
+  struct Look {
+    platform::Surface picture, mask;
+    int seen = 0;
+  };
+  std::map<std::string, Look> looks;
+  const auto stretched = [T](const char* file) {
+    const platform::Surface picture = platform::LoadPicture(platform::AppPath(file));
+    platform::Surface tile(T, T);
+    platform::StretchBlt(tile, 0, 0, T, T, picture, 0, 0, picture.Width(), picture.Height(),
+                         platform::SRCCOPY);
+    return tile;
+  };
+  looks["WC"].picture = stretched("\\images\\crate.jpg");
+  looks["CR"].picture = stretched("\\images\\crystal-r.jpg");
+  looks["RB"].picture = stretched("\\images\\boulder.jpg");
+  looks["RB"].mask = stretched("\\images\\boulderm.jpg");
+
+  // Slot k as the board shows it: the pixels that differ from its look over
+  // the background there.
+  const auto wrongPixels = [&](int k) {
+    const Look& look = looks.at(f.MoverKind[k]);
+    const QImage& shown = f.GameBox->Shown();
+    const int x0 = f.MoverPixX[k], y0 = f.MoverPixY[k];
+    int wrong = 0;
+    for (int j = 0; j < T; ++j)
+      for (int i = 0; i < T; ++i) {
+        platform::Color want = look.picture.Pixel(i, j);
+        if (look.mask.Width() > 0)
+          want |= f.ScreenHold1.Pixel(x0 + i - f.BoardLeft, y0 + j - f.BoardTop) &
+                  look.mask.Pixel(i, j);
+        if ((shown.pixel(x0 + i, y0 + j) & 0xFFFFFF) != (platform::ToQRgb(want) & 0xFFFFFF))
+          ++wrong;
+      }
+    return wrong;
+  };
+  // Slot k's tile, clear of the hero and of every other moving object.
+  const auto inTheOpen = [&](int k) {
+    const QRect tile(f.MoverPixX[k], f.MoverPixY[k], T, T);
+    if (tile.intersects(QRect(f.PlayerPixX, f.PlayerPixY, T, T))) return false;
+    for (int other = 1; other <= 10; ++other)
+      if (other != k && f.MoverActive[other] &&
+          tile.intersects(QRect(f.MoverPixX[other], f.MoverPixY[other], T, T)))
+        return false;
+    return true;
+  };
+
+  int allThree = 0, wrongTiles = 0;
+  std::string firstWrong;
+  const auto watch = [&](int ms) {
+    for (int t = 0; t < ms; t += 10) {
+      Run(10);
+      int moving = 0;
+      for (int k = 1; k <= 10; ++k) {
+        if (!f.MoverActive[k]) continue;
+        ++moving;
+        if (!inTheOpen(k)) continue;
+        ++looks.at(f.MoverKind[k]).seen;
+        if (const int wrong = wrongPixels(k); wrong > 0 && wrongTiles++ == 0)
+          firstWrong = f.MoverKind[k] + " in slot " + std::to_string(k) + " at " +
+                       std::to_string(f.MoverPixX[k]) + ", " + std::to_string(f.MoverPixY[k]) +
+                       ": " + std::to_string(wrong) + " pixels wrong";
+      }
+      if (moving == 3) ++allThree;
+    }
+  };
+  f.OnKeyDown(kR, 0);  // the crate
+  f.OnKeyUp(kR, 0);
+  watch(200);
+  f.OnKeyDown(kD, 0);  // the boulder below him
+  f.OnKeyUp(kD, 0);
+  watch(200);
+  f.OnKeyDown(kR, 0);  // the crystal on his right
+  f.OnKeyUp(kR, 0);
+  watch(1500);
+
+  EXPECT_EQ(wrongTiles, 0) << "first " << firstWrong;
+  for (const char* kind : {"WC", "RB", "CR"}) EXPECT_GT(looks.at(kind).seen, 10) << kind;
+  EXPECT_GT(allThree, 10);
+  EXPECT_EQ(Objects()(16, 5), "WC");
+  EXPECT_EQ(Objects()(6, 15), "RB");
+  EXPECT_EQ(Objects()(16, 6), "CR");
 }
 
 // A fingerprint of a frame: every byte of every line, taken eight at a time.
