@@ -66,7 +66,10 @@ bool ChooseLevel2::Cleared(int f) const {
 }
 
 int ChooseLevel2::UnclearedCount() const {
-  return static_cast<int>(std::count(checks_.begin(), checks_.end(), false));
+  int count = 0;
+  for (size_t f = 0; f < checks_.size(); ++f)
+    if (!checks_[f] && !damaged_[f]) ++count;
+  return count;
 }
 
 void ChooseLevel2::Form_Load() {

@@ -147,7 +147,9 @@ void ChooseTower::UnlockScan() {
 
 void ChooseTower::GetTower() {
   TowerPrefix = core::TowerPrefix(Data.Items(), core::CurrentTower);
-  const std::vector<std::string> files = core::TowerLevelFiles(TowerPrefix);
+  // Only the levels that can be played make the tower: one damaged file
+  // never keeps the next tower shut.
+  const std::vector<std::string> files = core::PlayableLevelFiles(core::TowerLevelFiles(TowerPrefix));
   LevelCount = static_cast<int16_t>(files.size());
   CompletedCount = static_cast<int16_t>(core::CountCompleted(SavedList.Items(), files));
 }

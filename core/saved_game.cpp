@@ -108,8 +108,9 @@ bool IsBonusName(const std::string& name) {
 }  // namespace
 
 // A level counts as done once a line names one of the game's level files
-// (trimmed, whatever its letter case), however often it is named; a line that
-// names no such file counts for nothing, as in the towers' completion check.
+// that can be played (trimmed, whatever its letter case), however often it is
+// named; a line that names no such file counts for nothing, as in the towers'
+// completion check.
 SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst) {
   SaveProgress p;
   std::set<std::string> named;
@@ -120,7 +121,8 @@ SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst) {
     else
       named.insert(platform::LCase(t));
   }
-  for (const std::string& file : platform::ListFiles(platform::AppPath("\\levels"), "*.lev")) {
+  for (const std::string& file :
+       PlayableLevelFiles(platform::ListFiles(platform::AppPath("\\levels"), "*.lev"))) {
     const std::string name = platform::Trim(LevelNameOf(file));
     if (!IsBonusName(name) && named.count(platform::LCase(name))) ++p.done;
   }
@@ -130,10 +132,13 @@ SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst) {
 int CountLevelTotal() {
   const std::string folder = platform::AppPath("\\levels");
   if (!platform::DirExists(folder)) platform::Fatal("The level folder \"" + folder + "\" is missing.");
-  const auto all = platform::ListFiles(folder, "*");
-  const auto b = platform::ListFiles(folder, "b*.lev");
-  const auto p = platform::ListFiles(folder, "p*.lev");
-  return static_cast<int>(all.size() - b.size() - p.size());
+  int total = 0;
+  for (const std::string& name : platform::ListFiles(folder, "*")) {
+    if (platform::WildcardMatch("b*.lev", name) || platform::WildcardMatch("p*.lev", name)) continue;
+    if (platform::WildcardMatch("*.lev", name) && !IsPlayableLevelFile(name)) continue;
+    ++total;
+  }
+  return total;
 }
 
 ProgressText FormatProgress(int done, int levelTotal) {

@@ -68,7 +68,8 @@ struct SaveProgress {
 SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst);
 
 // The number of level files the whole game counts: every file of the level
-// folder except "b*.lev" and "p*.lev".
+// folder except "b*.lev" and "p*.lev", and except a level file that cannot
+// be played, which no player can clear.
 int CountLevelTotal();
 
 // The summary text, and whether it reads 100 %.

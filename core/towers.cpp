@@ -1,5 +1,6 @@
 #include "core/towers.h"
 
+#include "core/level_record.h"
 #include "core/saved_game.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -32,7 +33,18 @@ std::string TowerBackground(const std::vector<std::string>& lines, int t) {
 std::string LevelFolder() { return platform::AppPath("\\levels"); }
 
 std::vector<std::string> TowerLevelFiles(const std::string& prefix) {
-  return platform::ListFiles(LevelFolder(), Trim(prefix) + "-*.lev");
+  return platform::ListEntries(LevelFolder(), Trim(prefix) + "-*.lev");
+}
+
+bool IsPlayableLevelFile(const std::string& fileName) {
+  return !LevelFileProblem(LevelFolder() + "/" + fileName);
+}
+
+std::vector<std::string> PlayableLevelFiles(const std::vector<std::string>& files) {
+  std::vector<std::string> playable;
+  for (const std::string& file : files)
+    if (IsPlayableLevelFile(file)) playable.push_back(file);
+  return playable;
 }
 
 std::string LevelNameOf(const std::string& fileName) {

@@ -342,9 +342,12 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return pi == p.size();
 }
 
-std::vector<std::string> ListFiles(const std::string& dir, const std::string& pattern) {
+namespace {
+
+std::vector<std::string> ListNames(const std::string& dir, const std::string& pattern,
+                                   QDir::Filters kinds) {
   std::vector<std::string> names;
-  const QStringList entries = QDir(ToQtPath(dir)).entryList(QDir::Files | QDir::NoDotAndDotDot);
+  const QStringList entries = QDir(ToQtPath(dir)).entryList(kinds | QDir::NoDotAndDotDot);
   for (const QString& entry : entries) {
     auto name = GameName(entry);
     if (name && !name->starts_with('.') && WildcardMatch(pattern, *name)) names.push_back(*name);
@@ -354,6 +357,16 @@ std::vector<std::string> ListFiles(const std::string& dir, const std::string& pa
     return la != lb ? la < lb : a < b;
   });
   return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ListFiles(const std::string& dir, const std::string& pattern) {
+  return ListNames(dir, pattern, QDir::Files);
+}
+
+std::vector<std::string> ListEntries(const std::string& dir, const std::string& pattern) {
+  return ListNames(dir, pattern, QDir::AllEntries | QDir::System);
 }
 
 std::optional<std::string> ReadProblem(const std::string& path, size_t limit) {

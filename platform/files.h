@@ -54,6 +54,10 @@ bool CopyFile(const std::string& from, const std::string& to);
 // case, sorted without regard to case (ties by exact name). Names that the
 // game's text cannot spell are left out.
 std::vector<std::string> ListFiles(const std::string& dir, const std::string& pattern);
+// The same for every kind of entry, not only regular files: folders, pipes,
+// devices and links (even one that leads nowhere) are named too. For a list
+// whose places must not shift when one entry is no file.
+std::vector<std::string> ListEntries(const std::string& dir, const std::string& pattern);
 
 // True when `name` matches the wildcard `pattern` without regard to case.
 bool WildcardMatch(std::string_view pattern, std::string_view name);
