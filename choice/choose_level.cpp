@@ -8,6 +8,7 @@
 #include "core/audio.h"
 #include "core/best_times.h"
 #include "core/level_record.h"
+#include "core/saved_game.h"
 #include "core/shared_state.h"
 #include "core/towers.h"
 #include "platform/basic.h"
@@ -81,8 +82,7 @@ void ChooseLevel2::Form_Load() {
   Data.Clear();
   for (const std::string& line : core::ReadTowerList()) Data.AddItem(line);
   SavedList.Clear();
-  for (const std::string& line : core::ReadCompletedLevels(core::SaveFilePath))
-    SavedList.AddItem(line);
+  for (const std::string& line : core::CurrentSaveLevels()) SavedList.AddItem(line);
   Show();
   GetTower();
 }

@@ -3,6 +3,7 @@
 #include "choice/choose_level.h"
 #include "choice/icons.h"
 #include "core/audio.h"
+#include "core/saved_game.h"
 #include "core/shared_state.h"
 #include "core/towers.h"
 #include "platform/basic.h"
@@ -109,8 +110,7 @@ void ChooseTower::Form_Load() {
   PaintTowerButtons();
 
   SavedList.Clear();
-  for (const std::string& line : core::ReadCompletedLevels(core::SaveFilePath))
-    SavedList.AddItem(line);
+  for (const std::string& line : core::CurrentSaveLevels()) SavedList.AddItem(line);
 
   for (int i = 1; i < 6; ++i) TButton[i]->hide();
   UnlockScan();

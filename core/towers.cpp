@@ -1,7 +1,6 @@
 #include "core/towers.h"
 
 #include "core/level_record.h"
-#include "core/saved_game.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 
@@ -84,10 +83,6 @@ int CountCompleted(const std::vector<std::string>& savedLines,
 
 bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName) {
   return ClearedLevels(savedLines).Has(levelName);
-}
-
-std::vector<std::string> ReadCompletedLevels(const std::string& saveFilePath) {
-  return ReadSavedGame(saveFilePath).levels;
 }
 
 }  // namespace core

@@ -72,8 +72,4 @@ int CountCompleted(const std::vector<std::string>& savedLines,
 // Whether one of the saved-game lines names the level, as above.
 bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName);
 
-// The lines of the saved game after its first (the password line), as read;
-// an empty saved game has none.
-std::vector<std::string> ReadCompletedLevels(const std::string& saveFilePath);
-
 }  // namespace core

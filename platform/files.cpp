@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <cstdio>
 #include <optional>
 
 #include <errno.h>
@@ -311,6 +312,26 @@ bool RenameFile(const std::string& from, const std::string& to) {
   return QFile::rename(ToQtPath(from), ToQtPath(to));
 }
 
+bool RenameInPlace(const std::string& path, const std::string& newName) {
+  if (newName.empty() || newName.find('/') != std::string::npos || newName == "." || newName == "..")
+    return false;
+  QByteArray name;
+  const int dir = OpenFolderOf(path, &name);
+  if (dir < 0) return false;
+  const QByteArray to = QFile::encodeName(ToQt(newName));
+  int done = ::renameat2(dir, name.constData(), dir, to.constData(), RENAME_NOREPLACE);
+  if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    // A file system without the flag: look first, then rename.
+    struct stat st;
+    done = fstatat(dir, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+               ? -1
+               : ::renameat(dir, name.constData(), dir, to.constData());
+  }
+  if (done == 0) fsync(dir);
+  ::close(dir);
+  return done == 0;
+}
+
 bool RemoveFile(const std::string& path) {
   return (FileExists(path) || IsLinkAt(NativePath(path))) && QFile::remove(ToQtPath(path));
 }
@@ -378,9 +399,9 @@ std::optional<std::string> ReadBytes(const std::string& path, size_t limit, QByt
   return ReadWhole(path, limit, out);
 }
 
-std::vector<std::string> ReadAllLines(const std::string& path, size_t limit) {
-  const QByteArray bytes = ReadWholeOrStop(path, limit);
+namespace {
 
+std::vector<std::string> SplitLines(const QByteArray& bytes) {
   std::vector<std::string> lines;
   std::string line;
   for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -395,6 +416,20 @@ std::vector<std::string> ReadAllLines(const std::string& path, size_t limit) {
   }
   if (!bytes.isEmpty() && bytes.back() != '\r' && bytes.back() != '\n') lines.push_back(std::move(line));
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadAllLines(const std::string& path, size_t limit) {
+  return SplitLines(ReadWholeOrStop(path, limit));
+}
+
+std::optional<std::string> ReadLines(const std::string& path, size_t limit,
+                                     std::vector<std::string>* out) {
+  QByteArray bytes;
+  if (auto problem = ReadWhole(path, limit, &bytes)) return problem;
+  *out = SplitLines(bytes);
+  return std::nullopt;
 }
 
 TextReader::TextReader(const std::string& path, size_t limit)
