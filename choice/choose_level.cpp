@@ -10,6 +10,7 @@
 #include "core/audio.h"
 #include "core/best_times.h"
 #include "core/level_record.h"
+#include "core/saved_game.h"
 #include "core/shared_state.h"
 #include "core/towers.h"
 #include "platform/basic.h"
@@ -89,7 +90,10 @@ bool ChooseLevel2::Cleared(int f) const {
 }
 
 int ChooseLevel2::UnclearedCount() const {
-  return static_cast<int>(std::count(checks_.begin(), checks_.end(), false));
+  int count = 0;
+  for (size_t f = 0; f < checks_.size(); ++f)
+    if (!checks_[f] && !damaged_[f]) ++count;
+  return count;
 }
 
 void ChooseLevel2::Form_Load() {
@@ -101,8 +105,7 @@ void ChooseLevel2::Form_Load() {
   Data.Clear();
   for (const std::string& line : core::ReadTowerList()) Data.AddItem(line);
   SavedList.Clear();
-  for (const std::string& line : core::ReadCompletedLevels(core::SaveFilePath))
-    SavedList.AddItem(line);
+  for (const std::string& line : core::CurrentSaveLevels()) SavedList.AddItem(line);
   Show();
   GetTower();
 }

@@ -33,7 +33,9 @@ class ChooseLevel2 : public platform::Form {
   bool Cleared(int f) const;
   // Level file f could not be read: its button is blank and plays nothing.
   bool Damaged(int f) const;
-  // The number of List1 items without a check mark.
+  // The number of the tower's levels still to clear: List1 items without a
+  // check mark, of files that can be played (a damaged one is never cleared,
+  // and would keep the tower from ever being complete).
   int UnclearedCount() const;
   // The folder of the tower's level files and the files, sorted by name.
   const std::string& LevelFolder() const { return folder_; }

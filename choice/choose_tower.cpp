@@ -3,6 +3,7 @@
 #include "choice/choose_level.h"
 #include "choice/icons.h"
 #include "core/audio.h"
+#include "core/saved_game.h"
 #include "core/shared_state.h"
 #include "core/towers.h"
 #include "platform/basic.h"
@@ -109,8 +110,7 @@ void ChooseTower::Form_Load() {
   PaintTowerButtons();
 
   SavedList.Clear();
-  for (const std::string& line : core::ReadCompletedLevels(core::SaveFilePath))
-    SavedList.AddItem(line);
+  for (const std::string& line : core::CurrentSaveLevels()) SavedList.AddItem(line);
 
   for (int i = 1; i < 6; ++i) TButton[i]->hide();
   UnlockScan();
@@ -147,7 +147,9 @@ void ChooseTower::UnlockScan() {
 
 void ChooseTower::GetTower() {
   TowerPrefix = core::TowerPrefix(Data.Items(), core::CurrentTower);
-  const std::vector<std::string> files = core::TowerLevelFiles(TowerPrefix);
+  // Only the levels that can be played make the tower: one damaged file
+  // never keeps the next tower shut.
+  const std::vector<std::string> files = core::PlayableLevelFiles(core::TowerLevelFiles(TowerPrefix));
   LevelCount = static_cast<int16_t>(files.size());
   CompletedCount = static_cast<int16_t>(core::CountCompleted(SavedList.Items(), files));
 }

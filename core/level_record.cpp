@@ -1,5 +1,7 @@
 #include "core/level_record.h"
 
+#include <QByteArray>
+
 #include "core/shared_state.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
@@ -65,13 +67,27 @@ std::string EncodeLevelRecord(const LevelRecord& r) {
   return out;
 }
 
-std::optional<std::string> TryReadLevelRecord(const std::string& path) {
-  if (auto problem = platform::ReadProblem(path, kLevelRecordSize)) return problem;
-  const std::string bytes = platform::ReadFileBytes(path, kLevelRecordSize);
-  if (bytes.size() != static_cast<size_t>(kLevelRecordSize))
-    return "is damaged: it holds " + std::to_string(bytes.size()) + " bytes instead of 1249";
-  LevelRec = ParseLevelRecord(bytes);
+namespace {
+
+std::optional<std::string> ReadRecordBytes(const std::string& path, QByteArray* bytes) {
+  if (auto problem = platform::ReadBytes(path, kLevelRecordSize, bytes)) return problem;
+  if (bytes->size() != kLevelRecordSize)
+    return "is damaged: it holds " + std::to_string(bytes->size()) + " bytes instead of 1249";
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> TryReadLevelRecord(const std::string& path) {
+  QByteArray bytes;
+  if (auto problem = ReadRecordBytes(path, &bytes)) return problem;
+  LevelRec = ParseLevelRecord(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  return std::nullopt;
+}
+
+std::optional<std::string> LevelFileProblem(const std::string& path) {
+  QByteArray bytes;
+  return ReadRecordBytes(path, &bytes);
 }
 
 void ReadLevelRecord(const std::string& path) {

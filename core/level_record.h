@@ -61,5 +61,8 @@ void ReadLevelRecord(const std::string& path);
 // The same for a reader that goes on without the level: what is wrong with the
 // file ("is damaged: ..."), LevelRec left as it was; nothing once it is read.
 std::optional<std::string> TryReadLevelRecord(const std::string& path);
+// What is wrong with the level file at `path`, as above, or nothing when it
+// can be played; LevelRec is not touched.
+std::optional<std::string> LevelFileProblem(const std::string& path);
 
 }  // namespace core

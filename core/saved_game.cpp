@@ -5,10 +5,12 @@
 #include <set>
 
 #include "core/password.h"
+#include "core/shared_state.h"
 #include "core/towers.h"
 #include "platform/basic.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 
 namespace core {
 
@@ -64,14 +66,80 @@ std::optional<std::string> SaveProblem(const std::string& path) {
   return platform::ReadProblem(path);
 }
 
-SavedGameLines ReadSavedGame(const std::string& path) {
-  std::vector<std::string> lines = platform::ReadAllLines(path);
+namespace {
+
+SavedGameLines SaveOfLines(std::vector<std::string> lines) {
   SavedGameLines save;
   if (lines.empty()) return save;
+  save.hasPasswordLine = true;
   save.password = std::move(lines.front());
   const size_t end = std::min(lines.size(), kSaveLineLimit + 1);
   save.levels.assign(std::make_move_iterator(lines.begin() + 1), std::make_move_iterator(lines.begin() + end));
   return save;
+}
+
+}  // namespace
+
+SavedGameLines ReadSavedGame(const std::string& path) {
+  return SaveOfLines(platform::ReadAllLines(path));
+}
+
+std::optional<std::string> TryReadSavedGame(const std::string& path, SavedGameLines* out) {
+  if (platform::IsLinked(SavesFolder())) return SaveProblem(path);
+  std::vector<std::string> lines;
+  if (auto problem = platform::ReadLines(path, platform::kTextFileLimit, &lines)) return problem;
+  *out = SaveOfLines(std::move(lines));
+  return std::nullopt;
+}
+
+namespace {
+
+// The troubles of the current save told so far, each once.
+std::set<std::string>& ToldTroubles() {
+  static std::set<std::string> told;
+  return told;
+}
+
+}  // namespace
+
+CurrentSave ReadCurrentSave() {
+  CurrentSave save;
+  const std::string& path = SaveFilePath;
+  if (auto problem = TryReadSavedGame(path, &save.lines)) {
+    const bool nothingThere = !platform::NameTaken(path) && !platform::IsLinked(SavesFolder());
+    save.state = nothingThere ? SaveState::kMissing : SaveState::kDamaged;
+    save.problem = nothingThere ? "is missing" : *problem;
+    return save;
+  }
+  ToldTroubles().clear();
+  return save;
+}
+
+void TellSaveTroubleOnce(const std::string& key, const std::string& message) {
+  if (ToldTroubles().insert(SaveFilePath + '\n' + key).second) platform::MsgBox(message);
+}
+
+std::vector<std::string> CurrentSaveLevels() {
+  CurrentSave save = ReadCurrentSave();
+  if (save.state == SaveState::kRead) return std::move(save.lines.levels);
+  const std::string named = "The saved game \"" + SaveFilePath + "\" " + save.problem;
+  if (save.state == SaveState::kMissing)
+    TellSaveTroubleOnce("missing", named + ", so no level shows as cleared. The next level you "
+                                           "clear starts it afresh.");
+  else
+    TellSaveTroubleOnce("damaged " + save.problem,
+                        named + ", so no level shows as cleared. The file is left as it is.");
+  return {};
+}
+
+std::optional<std::string> KeepDamagedSaveAside(const std::string& path) {
+  if (platform::IsLinked(SavesFolder())) return std::nullopt;
+  const std::string file = path.substr(path.find_last_of('/') + 1);
+  for (int n = 1; n <= 9; ++n) {
+    const std::string aside = file + ".damaged" + (n > 1 ? std::to_string(n) : "");
+    if (platform::RenameInPlace(path, aside)) return path.substr(0, path.size() - file.size()) + aside;
+  }
+  return std::nullopt;
 }
 
 std::string MakeSavePasswordLine(const std::string& typed) {
@@ -87,13 +155,14 @@ bool SavePasswordMatches(const std::string& line, const std::string& typed) {
   return ConstantTimeEquals(platform::LCase(stored), password);
 }
 
-bool UpgradeSavePasswordLine(const std::string& path) {
+std::string UpgradeSavePasswordLine(const std::string& path) {
   std::vector<std::string> lines = platform::ReadAllLines(path);
-  if (lines.empty()) return true;
+  if (lines.empty()) return "";
   const std::string stored = platform::Trim(lines.front());
-  if (stored.empty() || IsPasswordHash(stored)) return true;
+  if (stored.empty() || IsPasswordHash(stored)) return lines.front();
   lines.front() = MakeSavePasswordLine(stored);
-  return platform::WriteAllLinesOrTell(path, lines);
+  platform::WriteAllLinesOrTell(path, lines);
+  return lines.front();
 }
 
 namespace {
@@ -108,8 +177,9 @@ bool IsBonusName(const std::string& name) {
 }  // namespace
 
 // A level counts as done once a line names one of the game's level files
-// (trimmed, whatever its letter case), however often it is named; a line that
-// names no such file counts for nothing, as in the towers' completion check.
+// that can be played (trimmed, whatever its letter case), however often it is
+// named; a line that names no such file counts for nothing, as in the towers'
+// completion check.
 SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst) {
   SaveProgress p;
   std::set<std::string> named;
@@ -120,7 +190,8 @@ SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst) {
     else
       named.insert(platform::LCase(t));
   }
-  for (const std::string& file : platform::ListFiles(platform::AppPath("\\levels"), "*.lev")) {
+  for (const std::string& file :
+       PlayableLevelFiles(platform::ListFiles(platform::AppPath("\\levels"), "*.lev"))) {
     const std::string name = platform::Trim(LevelNameOf(file));
     if (!IsBonusName(name) && named.count(platform::LCase(name))) ++p.done;
   }
@@ -130,10 +201,13 @@ SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst) {
 int CountLevelTotal() {
   const std::string folder = platform::AppPath("\\levels");
   if (!platform::DirExists(folder)) platform::Fatal("The level folder \"" + folder + "\" is missing.");
-  const auto all = platform::ListFiles(folder, "*");
-  const auto b = platform::ListFiles(folder, "b*.lev");
-  const auto p = platform::ListFiles(folder, "p*.lev");
-  return static_cast<int>(all.size() - b.size() - p.size());
+  int total = 0;
+  for (const std::string& name : platform::ListFiles(folder, "*")) {
+    if (platform::WildcardMatch("b*.lev", name) || platform::WildcardMatch("p*.lev", name)) continue;
+    if (platform::WildcardMatch("*.lev", name) && !IsPlayableLevelFile(name)) continue;
+    ++total;
+  }
+  return total;
 }
 
 ProgressText FormatProgress(int done, int levelTotal) {

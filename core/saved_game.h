@@ -46,8 +46,42 @@ inline constexpr size_t kSaveLineLimit = 10000;
 struct SavedGameLines {
   std::string password;
   std::vector<std::string> levels;
+  bool hasPasswordLine = false;  // false for an empty file
 };
 SavedGameLines ReadSavedGame(const std::string& path);
+// The same, never fatal: why the save cannot be read (as SaveProblem says
+// it), or nothing with its lines in `out`.
+std::optional<std::string> TryReadSavedGame(const std::string& path, SavedGameLines* out);
+
+// ---- The current player's save (core::SaveFilePath), once a game is begun ----
+// It may vanish or be damaged while the game runs (another copy's saved-games
+// manager, a file manager): that ends nothing. The player is told, and a
+// cleared level starts the save afresh.
+
+enum class SaveState { kRead, kMissing, kDamaged };
+struct CurrentSave {
+  SaveState state = SaveState::kRead;
+  SavedGameLines lines;  // as read; empty unless kRead
+  std::string problem;   // what is wrong with it, unless kRead
+};
+// How the save stands now. Missing means nothing at all stands at its path;
+// damaged, that something stands there that cannot be read.
+CurrentSave ReadCurrentSave();
+
+// Tells `message` unless the same trouble (`key`) of this save was told
+// already; a save that reads again is told afresh when it next fails.
+void TellSaveTroubleOnce(const std::string& key, const std::string& message);
+
+// The cleared-level lines of the current save, for the screens that show
+// progress. A save that cannot be read is named once with what is wrong with
+// it, and reads as no cleared level.
+std::vector<std::string> CurrentSaveLevels();
+
+// Moves a damaged save out of the way of one made afresh, untouched, to a
+// free name beside it ("ann.sav.damaged"), which is given; nothing when it
+// cannot be moved. Its remains may hold the player's progress, so the game
+// never writes over them.
+std::optional<std::string> KeepDamagedSaveAside(const std::string& path);
 
 // Line 1 of a new save for a password as typed (empty: no password).
 std::string MakeSavePasswordLine(const std::string& typed);
@@ -56,9 +90,11 @@ std::string MakeSavePasswordLine(const std::string& typed);
 bool SavePasswordMatches(const std::string& line, const std::string& typed);
 // A save whose line 1 is the plain password of an earlier copy gets the hash
 // in its place; every other line stays as read. Called once the password has
-// been typed right. False when the file could not be rewritten (the player
-// has been told, and the save is as it was).
-bool UpgradeSavePasswordLine(const std::string& path);
+// been typed right. Gives line 1 as the game keeps it from now on: the hash,
+// even when the file could not be rewritten (the player has been told, and
+// the save is as it was), so that a save made afresh never holds the plain
+// password.
+std::string UpgradeSavePasswordLine(const std::string& path);
 
 // The progress summary of a save's cleared-level lines (every line after 1).
 struct SaveProgress {
@@ -68,7 +104,8 @@ struct SaveProgress {
 SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst);
 
 // The number of level files the whole game counts: every file of the level
-// folder except "b*.lev" and "p*.lev".
+// folder except "b*.lev" and "p*.lev", and except a level file that cannot
+// be played, which no player can clear.
 int CountLevelTotal();
 
 // The summary text, and whether it reads 100 %.

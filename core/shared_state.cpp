@@ -16,6 +16,7 @@ void ResetSharedState() {
   NewGameStarted = false;
   PlayerName.clear();
   SaveFilePath.clear();
+  SavePasswordLine.clear();
   PasswordText.clear();
   SaveGameComplete = UnlockAll = false;
   ChosenHero = 0;

@@ -1,6 +1,6 @@
 #include "core/towers.h"
 
-#include "core/saved_game.h"
+#include "core/level_record.h"
 #include "platform/basic.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
@@ -45,7 +45,18 @@ std::string TowerBackgroundPath(const std::vector<std::string>& lines, int t) {
 std::string LevelFolder() { return platform::AppPath("\\levels"); }
 
 std::vector<std::string> TowerLevelFiles(const std::string& prefix) {
-  return platform::ListFiles(LevelFolder(), Trim(prefix) + "-*.lev");
+  return platform::ListEntries(LevelFolder(), Trim(prefix) + "-*.lev");
+}
+
+bool IsPlayableLevelFile(const std::string& fileName) {
+  return !LevelFileProblem(LevelFolder() + "/" + fileName);
+}
+
+std::vector<std::string> PlayableLevelFiles(const std::vector<std::string>& files) {
+  std::vector<std::string> playable;
+  for (const std::string& file : files)
+    if (IsPlayableLevelFile(file)) playable.push_back(file);
+  return playable;
 }
 
 std::string LevelNameOf(const std::string& fileName) {
@@ -85,10 +96,6 @@ int CountCompleted(const std::vector<std::string>& savedLines,
 
 bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName) {
   return ClearedLevels(savedLines).Has(levelName);
-}
-
-std::vector<std::string> ReadCompletedLevels(const std::string& saveFilePath) {
-  return ReadSavedGame(saveFilePath).levels;
 }
 
 }  // namespace core

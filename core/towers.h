@@ -34,8 +34,18 @@ std::string TowerBackgroundPath(const std::vector<std::string>& lines, int t);
 std::string LevelFolder();
 // A tower's level files: the names in \levels matching prefix + "-*.lev",
 // without regard to case, ordered by name without regard to case. A level's
-// place in this list is its index in the tower.
+// place in this list is its index in the tower (its button, its line of the
+// best times), so every name counts, whatever stands there: a folder or a
+// pipe of a level's name keeps its place too, and cannot be played.
 std::vector<std::string> TowerLevelFiles(const std::string& prefix);
+
+// Whether the level file of that name in \levels can be played (a plain
+// file of one whole record).
+bool IsPlayableLevelFile(const std::string& fileName);
+// The files of a list that can be played, in its order. A level that cannot
+// be played counts toward nothing (its tower's completion, the progress),
+// so that one damaged file never keeps a player from the rest of the game.
+std::vector<std::string> PlayableLevelFiles(const std::vector<std::string>& files);
 
 // A level's name: its file name without the last four characters (".lev").
 std::string LevelNameOf(const std::string& fileName);
@@ -66,9 +76,5 @@ int CountCompleted(const std::vector<std::string>& savedLines,
                    const std::vector<std::string>& levelFiles);
 // Whether one of the saved-game lines names the level, as above.
 bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName);
-
-// The lines of the saved game after its first (the password line), as read;
-// an empty saved game has none.
-std::vector<std::string> ReadCompletedLevels(const std::string& saveFilePath);
 
 }  // namespace core

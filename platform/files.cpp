@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstring>
 #include <ctime>
+#include <cstdio>
 #include <optional>
 
 #include <errno.h>
@@ -396,6 +397,26 @@ bool RenameFile(const std::string& from, const std::string& to) {
   return QFile::rename(ToQtPath(from), ToQtPath(to));
 }
 
+bool RenameInPlace(const std::string& path, const std::string& newName) {
+  if (newName.empty() || newName.find('/') != std::string::npos || newName == "." || newName == "..")
+    return false;
+  QByteArray name;
+  const int dir = OpenFolderOf(path, &name);
+  if (dir < 0) return false;
+  const QByteArray to = QFile::encodeName(ToQt(newName));
+  int done = ::renameat2(dir, name.constData(), dir, to.constData(), RENAME_NOREPLACE);
+  if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    // A file system without the flag: look first, then rename.
+    struct stat st;
+    done = fstatat(dir, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+               ? -1
+               : ::renameat(dir, name.constData(), dir, to.constData());
+  }
+  if (done == 0) fsync(dir);
+  ::close(dir);
+  return done == 0;
+}
+
 bool RemoveFile(const std::string& path) {
   return (FileExists(path) || IsLinkAt(NativePath(path))) && QFile::remove(ToQtPath(path));
 }
@@ -445,9 +466,12 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return pi == p.size();
 }
 
-std::vector<std::string> ListFiles(const std::string& dir, const std::string& pattern) {
+namespace {
+
+std::vector<std::string> ListNames(const std::string& dir, const std::string& pattern,
+                                   QDir::Filters kinds) {
   std::vector<std::string> names;
-  const QStringList entries = QDir(ToQtPath(dir)).entryList(QDir::Files | QDir::NoDotAndDotDot);
+  const QStringList entries = QDir(ToQtPath(dir)).entryList(kinds | QDir::NoDotAndDotDot);
   for (const QString& entry : entries) {
     auto name = GameName(entry);
     if (name && !name->starts_with('.') && WildcardMatch(pattern, *name)) names.push_back(*name);
@@ -459,6 +483,16 @@ std::vector<std::string> ListFiles(const std::string& dir, const std::string& pa
   return names;
 }
 
+}  // namespace
+
+std::vector<std::string> ListFiles(const std::string& dir, const std::string& pattern) {
+  return ListNames(dir, pattern, QDir::Files);
+}
+
+std::vector<std::string> ListEntries(const std::string& dir, const std::string& pattern) {
+  return ListNames(dir, pattern, QDir::AllEntries | QDir::System);
+}
+
 std::optional<std::string> ReadProblem(const std::string& path, size_t limit) {
   QByteArray bytes;
   return ReadWhole(path, limit, &bytes);
@@ -468,9 +502,9 @@ std::optional<std::string> ReadBytes(const std::string& path, size_t limit, QByt
   return ReadWhole(path, limit, out);
 }
 
-std::vector<std::string> ReadAllLines(const std::string& path, size_t limit) {
-  const QByteArray bytes = ReadWholeOrStop(path, limit);
+namespace {
 
+std::vector<std::string> SplitLines(const QByteArray& bytes) {
   std::vector<std::string> lines;
   std::string line;
   for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -485,6 +519,20 @@ std::vector<std::string> ReadAllLines(const std::string& path, size_t limit) {
   }
   if (!bytes.isEmpty() && bytes.back() != '\r' && bytes.back() != '\n') lines.push_back(std::move(line));
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadAllLines(const std::string& path, size_t limit) {
+  return SplitLines(ReadWholeOrStop(path, limit));
+}
+
+std::optional<std::string> ReadLines(const std::string& path, size_t limit,
+                                     std::vector<std::string>* out) {
+  QByteArray bytes;
+  if (auto problem = ReadWhole(path, limit, &bytes)) return problem;
+  *out = SplitLines(bytes);
+  return std::nullopt;
 }
 
 TextReader::TextReader(const std::string& path, size_t limit)

@@ -45,6 +45,10 @@ bool IsLinked(const std::string& path);
 bool MakeDir(const std::string& path);
 // Fails when `to` exists already.
 bool RenameFile(const std::string& from, const std::string& to);
+// Gives whatever stands at `path` (a file, a folder, a pipe, a link itself)
+// the name `newName` in the same folder. Never replaces anything that stands
+// at the new name, and never works through a linked folder.
+bool RenameInPlace(const std::string& path, const std::string& newName);
 bool RemoveFile(const std::string& path);  // a file, or a link itself
 // Takes away whatever stands at `path` (a file, a link itself, a pipe, a
 // device, an empty folder) so that a new file can be made there; true when
@@ -61,6 +65,10 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* why =
 // case, sorted without regard to case (ties by exact name). Names that the
 // game's text cannot spell are left out.
 std::vector<std::string> ListFiles(const std::string& dir, const std::string& pattern);
+// The same for every kind of entry, not only regular files: folders, pipes,
+// devices and links (even one that leads nowhere) are named too. For a list
+// whose places must not shift when one entry is no file.
+std::vector<std::string> ListEntries(const std::string& dir, const std::string& pattern);
 
 // True when `name` matches the wildcard `pattern` without regard to case.
 bool WildcardMatch(std::string_view pattern, std::string_view name);
@@ -89,6 +97,10 @@ std::optional<std::string> ReadProblem(const std::string& path, size_t limit = k
 // The whole file as bytes in `out`, by the rules above, or why it cannot be
 // read (as ReadProblem says it).
 std::optional<std::string> ReadBytes(const std::string& path, size_t limit, QByteArray* out);
+// The lines of a text file in `out`, as ReadAllLines gives them, or why it
+// cannot be read (as ReadProblem says it); never fatal.
+std::optional<std::string> ReadLines(const std::string& path, size_t limit,
+                                     std::vector<std::string>* out);
 
 // Reads a text file line by line; reading past the last line is a fatal error
 // naming the file.

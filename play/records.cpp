@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -28,16 +29,21 @@ bool HoldsRecord(const std::string& line) {
 }
 
 // The saved game: line 1 kept, the level names unique once trimmed (the
-// first one read stays), blank lines dropped, the level added as named.
+// first one read stays), blank lines dropped, the level added as named. A
+// save that went missing or was damaged since it was continued is made afresh
+// with the level, its line 1 as the game holds it; a damaged one is first
+// moved aside whole, so that nothing the player may still need is written
+// over.
 void UpdateSavedGame(platform::StringList& sorted) {
   const std::string& path = core::SaveFilePath;
   sorted.Clear();
-  core::SavedGameLines save = core::ReadSavedGame(path);
-  core::PasswordText = save.password;
+  core::CurrentSave save = core::ReadCurrentSave();
+  if (save.lines.hasPasswordLine) core::SavePasswordLine = save.lines.password;
+  core::PasswordText = core::SavePasswordLine;
   const std::string level = platform::LCase(platform::Trim(core::LevelName));
   std::unordered_set<std::string> seen;
   std::vector<std::string> kept;
-  for (std::string& line : save.levels) {
+  for (std::string& line : save.lines.levels) {
     std::string trimmed = platform::Trim(line);
     const bool keep = !trimmed.empty() && platform::LCase(trimmed) != level;
     if (!seen.insert(std::move(trimmed)).second) continue;
@@ -54,7 +60,32 @@ void UpdateSavedGame(platform::StringList& sorted) {
   std::vector<std::string> lines{core::PasswordText};
   for (const std::string& item : sorted.Items())
     if (!platform::Trim(item).empty()) lines.push_back(item);
-  platform::WriteAllLinesOrTell(path, lines);
+
+  const std::string named = "The saved game \"" + path + "\" " + save.problem;
+  std::optional<std::string> aside;
+  if (save.state == core::SaveState::kDamaged) {
+    aside = core::KeepDamagedSaveAside(path);
+    if (!aside) {
+      core::TellSaveTroubleOnce("unsaved " + save.problem,
+                                named + ". It has been left as it is, and the levels you clear cannot "
+                                        "be saved until it is mended or removed.");
+      return;
+    }
+  } else if (save.state == core::SaveState::kMissing) {
+    platform::MakeDir(path.substr(0, path.find_last_of('/')));  // the whole folder may have gone
+  }
+  if (!platform::WriteAllLinesOrTell(path, lines)) {
+    // The damaged file goes back to its own name: nothing has changed.
+    if (aside) platform::RenameInPlace(*aside, path.substr(path.find_last_of('/') + 1));
+    return;
+  }
+  if (save.state == core::SaveState::kMissing)
+    core::TellSaveTroubleOnce("missing", "The saved game \"" + path +
+                                             "\" was missing. It has been made afresh with the "
+                                             "level you have just cleared.");
+  else if (aside)
+    platform::MsgBox(named + ". It has been kept as it was, as \"" + *aside +
+                     "\", and a fresh saved game holds the level you have just cleared.");
 }
 
 void UpdateBestTimes(platform::StringList& plain, int32_t seconds) {

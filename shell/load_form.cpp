@@ -240,7 +240,9 @@ void LoadForm::Command2_Click() {
     text1_->setFocus();
     return;
   }
-  if (!platform::WriteAllLinesOrTell(*path, {core::MakeSavePasswordLine(password)})) return;
+  const std::string line1 = core::MakeSavePasswordLine(password);
+  if (!platform::WriteAllLinesOrTell(*path, {line1})) return;
+  core::SavePasswordLine = line1;
   // A new player's game has not been won, whatever an earlier player did.
   core::GameWon = false;
   core::PlaySoundEffect("magic");
@@ -311,8 +313,9 @@ void LoadForm::Command4_Click() {
     platform::MsgBox("The password you entered does not match the password for this game file...");
     return;
   }
-  // The plain password an earlier copy wrote is kept as its hash from now on.
-  core::UpgradeSavePasswordLine(*path);
+  // The plain password an earlier copy wrote is kept as its hash from now on;
+  // the game holds line 1 to make the save afresh should it vanish.
+  core::SavePasswordLine = core::UpgradeSavePasswordLine(*path);
   const std::string name = platform::Trim(file.size() > 4 ? file.substr(0, file.size() - 4) : file);
   if (platform::LCase(name) == kUnlockAllName) core::UnlockAll = true;
   core::PlayerName = name;

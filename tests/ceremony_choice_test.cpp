@@ -24,9 +24,7 @@ class CeremonyChoiceTest : public zltest::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "saved games/dir.txt"});
-    KeepFirstLevelsOfEachTower(5);
-    platform::CopyFile(Path("zldata.new"), Path("zldata.dat"));
+    PrepareGameFolder();
   }
   void TearDown() override {
     ThefrmChoosePimkin().Unload();

@@ -1,7 +1,9 @@
 // The level grid, the level preview with its mini-map, and "Play >>>".
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <sys/stat.h>
 
 #include "ceremony/story_form.h"
 #include "choice/choose_level.h"
@@ -13,6 +15,7 @@
 #include "core/towers.h"
 #include "paddle/breakout_form.h"
 #include "platform/audio.h"
+#include "platform/controls.h"
 #include "platform/files.h"
 #include "play/game_form.h"
 #include "play/records.h"
@@ -270,6 +273,91 @@ TEST_F(ChooseLevelTest, ADamagedLevelFileIsNamedAndOnlyItCannotBePlayed) {
   std::string title;
   ClickLevel(2, [&](choice::LevelStats& p) { title = p.Label4->text().toStdString(); });
   EXPECT_EQ(title, "\"Third\"");
+}
+
+// A level file that cannot be played (cut short, too long, a folder or a
+// pipe of its name, a link) keeps its button and its place, blank, and is
+// named once; the rest of its tower counts without it, so the tower can be
+// completed and the next one opens, and the progress can reach 100 %.
+TEST_F(ChooseLevelTest, ADamagedLevelNeverKeepsItsTowerShut) {
+  QTemporaryDir elsewhere;
+  const QString broken = Dir() + "/levels/1-03.lev";
+  const QByteArray native = QFile::encodeName(broken);
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"cut short", [&] { ASSERT_TRUE(QFile::resize(broken, 1000)); }},
+      {"too long", [&] { ASSERT_TRUE(QFile::resize(broken, 1300)); }},
+      {"a folder",
+       [&] {
+         QFile::remove(broken);
+         ASSERT_TRUE(QDir().mkdir(broken));
+       }},
+      {"a pipe",
+       [&] {
+         QFile::remove(broken);
+         ASSERT_EQ(mkfifo(native.constData(), 0644), 0);
+       }},
+      {"a link",
+       [&] {
+         ASSERT_TRUE(QFile::rename(broken, elsewhere.path() + "/1-03.lev"));
+         ASSERT_TRUE(QFile::link(elsewhere.path() + "/1-03.lev", broken));
+       }},
+  };
+  std::vector<std::string> playable;  // every main level but 1-03
+  for (int t = 1; t <= 5; ++t)
+    for (int l = 1; l <= 5; ++l)
+      if (t != 1 || l != 3) playable.push_back(std::to_string(t) + "-0" + std::to_string(l));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(broken);
+    QDir().rmdir(broken);
+    zltest::CopyFromBuilt("levels/1-03.lev", Dir());
+    c.damage();
+
+    // Every level keeps its button, in its place; only the damaged one is blank.
+    WriteSave({"1-01", "1-02", "1-04"});
+    const size_t before = Boxes().size();
+    OpenGrid(0);
+    choice::ChooseLevel2& grid = TheChooseLevel2();
+    ASSERT_EQ(Boxes().size(), before + 1);
+    EXPECT_NE(Boxes().back().find("1-03.lev"), std::string::npos) << Boxes().back();
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_FALSE(grid.LevelButton[i]->isHidden()) << i;
+      EXPECT_EQ(grid.lblLevelNumber[i]->text().toStdString(), "Level " + std::to_string(i + 1));
+    }
+    EXPECT_EQ(grid.lblLevelName[2]->text().toStdString(), "");
+    EXPECT_NE(grid.lblLevelName[3]->text().toStdString(), "");
+
+    // The last level that can be played completes the tower.
+    EXPECT_EQ(grid.UnclearedCount(), 1);
+    Play(4);
+    EXPECT_EQ(core::LevelName, "1-05");
+    EXPECT_EQ(core::TimesIndex, 4);
+    EXPECT_TRUE(core::TowerCompleted);
+    play::TheGameForm().Unload();
+
+    // With it cleared, the next tower opens.
+    WriteSave({"1-01", "1-02", "1-04", "1-05"});
+    choice::TheChooseTower().Show();
+    EXPECT_FALSE(choice::TheChooseTower().TButton[1]->isHidden());
+    EXPECT_TRUE(choice::TheChooseTower().TButton[2]->isHidden());
+    choice::TheChooseTower().Unload();
+
+    // Every level that can be played, cleared, is the whole game.
+    WriteSave(playable);
+    core::NewGameStarted = false;
+    shell::TheLoadForm().Show();
+    EXPECT_EQ(shell::TheLoadForm().LevelTotal(), 24);
+    shell::TheLoadForm().SaveList()->setCurrentRow(0);
+    EXPECT_EQ(platform::FromQt(shell::TheLoadForm().ProgressLabel()->text()),
+              "Game Progress: 100%\n(24 out of 24 completed.)\n(Bonus Arcade Unlocked!)");
+    EXPECT_TRUE(core::SaveGameComplete);
+    shell::TheLoadForm().Unload();
+    EXPECT_EQ(Boxes().size(), before + 1) << "named once, by the grid";
+  }
 }
 
 // A best-times file that cannot be read (larger than any the game writes, not

@@ -9,7 +9,6 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "play/records.h"
-#include "platform/fatal.h"
 #include "tests/child_process.h"
 #include "tests/test_support.h"
 
@@ -54,10 +53,12 @@ TEST_F(RecordsTest, SavedGameKeepsLineOneAndSortsUniqueNames) {
        "pw\r\n1-01 \r\n2-03\r\n"},
       {"names differing in case both stay", {"pw", "x-01", "X-01"}, "pw\r\n2-03\r\nx-01\r\nX-01\r\n"},
       {"blank lines go", {"pw", "", "  ", "1-01"}, "pw\r\n1-01\r\n2-03\r\n"},
-      {"an empty save: no password, no levels", {}, "\r\n2-03\r\n"},
+      // The file has lost its line 1: the one the game holds takes its place.
+      {"an empty save: the password line held, no levels", {}, "held\r\n2-03\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    core::SavePasswordLine = "held";
     platform::WriteAllLines(core::SaveFilePath, c.before);
     WriteTimes(std::vector<std::string>(1000));
     EXPECT_TRUE(Record(10));
@@ -167,17 +168,59 @@ TEST_F(RecordsTest, AFullDiskKeepsBothOldFilesAndSaysSo) {
   EXPECT_EQ(Times(), times);
 }
 
-// The best time is written before the save: whatever stops the record at the
-// save (a kill, a damaged save) keeps the time of the clear.
-TEST_F(RecordsTest, TheBestTimeIsKeptWhenTheSaveStopsTheRecord) {
+// The best time is written before the save, and a save that became a link
+// is read and written through by nothing: the link itself is moved aside,
+// and the clear starts the save afresh.
+TEST_F(RecordsTest, ALinkedSaveIsNeverWrittenThrough) {
   QTemporaryDir elsewhere;
   const QString outside = elsewhere.path() + "/ann.sav";
   platform::WriteAllLines(outside.toStdString(), {"pw"});
   QFile::link(outside, QString::fromStdString(core::SaveFilePath));
+  core::SavePasswordLine = "held";
   WriteTimes(std::vector<std::string>(1000));
-  EXPECT_THROW(Record(12), platform::FatalError);
+  EXPECT_TRUE(Record(12));
   EXPECT_EQ(Times()[2], "000012ann");
   EXPECT_EQ(platform::ReadFileBytes(outside.toStdString()), "pw\r\n") << "written through the link";
+  EXPECT_TRUE(QFileInfo(Dir() + "/ann.sav.damaged").isSymLink());
+  EXPECT_EQ(SaveBytes(), "held\r\n2-03\r\n");
+}
+
+// A damaged save is moved aside to a name nothing else holds: what stands at
+// "ann.sav.damaged" already (an earlier damaged save) stays as it was.
+TEST_F(RecordsTest, ADamagedSaveGoesToAFreeName) {
+  WriteTimes(std::vector<std::string>(1000));
+  platform::WriteAllLines(Path("ann.sav.damaged"), {"first"});
+  platform::WriteAllLines(Path("ann.sav.damaged2"), {"second"});
+  ASSERT_TRUE(QDir().mkdir(Dir() + "/ann.sav"));
+  EXPECT_TRUE(Record(12));
+  EXPECT_EQ(platform::ReadAllLines(Path("ann.sav.damaged")), std::vector<std::string>{"first"});
+  EXPECT_EQ(platform::ReadAllLines(Path("ann.sav.damaged2")), std::vector<std::string>{"second"});
+  EXPECT_TRUE(QFileInfo(Dir() + "/ann.sav.damaged3").isDir());
+  EXPECT_EQ(SaveBytes(), "\r\n2-03\r\n");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find("ann.sav.damaged3"), std::string::npos) << Boxes()[0];
+}
+
+// A save that can neither be read nor moved (in a saves folder that became a
+// link) is left as it is, and so is everything through the link; the player
+// is told once that clears cannot be saved, and the game goes on.
+TEST_F(RecordsTest, ASaveThatCannotBeMovedIsLeftAndToldOnce) {
+  QTemporaryDir elsewhere;
+  platform::WriteAllLines(elsewhere.path().toStdString() + "/ann.sav", {"pw", "1-01"});
+  ASSERT_TRUE(QFile::link(elsewhere.path(), Dir() + "/saved games"));
+  core::SaveFilePath = Path("saved games/ann.sav");
+  WriteTimes(std::vector<std::string>(1000));
+  EXPECT_TRUE(Record(12));
+  EXPECT_TRUE(Record(11));
+  EXPECT_EQ(Times()[2], "000011ann");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find(core::SaveFilePath), std::string::npos) << Boxes()[0];
+  EXPECT_NE(Boxes()[0].find("link"), std::string::npos) << Boxes()[0];
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                             QDir::NoDotAndDotDot),
+            QStringList{"ann.sav"});
+  EXPECT_EQ(platform::ReadAllLines(elsewhere.path().toStdString() + "/ann.sav"),
+            (std::vector<std::string>{"pw", "1-01"}));
 }
 
 // A kill in the middle of the second write: the best time, written first, is

@@ -30,9 +30,7 @@ class LoadFormTest : public zltest::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "saved games/dir.txt"});
-    KeepFirstLevelsOfEachTower(5);
-    platform::CopyFile(Path("zldata.new"), Path("zldata.dat"));
+    PrepareGameFolder();
   }
   void TearDown() override {
     TheLoadForm().Unload();

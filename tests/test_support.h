@@ -57,6 +57,13 @@ class ScreenTest : public ::testing::Test {
       if (dash >= 0 && name.mid(dash + 1, 2).toInt() > count) levels.remove(name);
     }
   }
+  // The shipped game with the first five levels of each tower, settings as
+  // the title's first start leaves them and no saved game yet.
+  void PrepareGameFolder() {
+    PrepareFolder({"images", "sounds", "resource", "levels", "zldata.new", "saved games/dir.txt"});
+    KeepFirstLevelsOfEachTower(5);
+    platform::CopyFile(Path("zldata.new"), Path("zldata.dat"));
+  }
   QString Dir() const { return dir_.path(); }
   std::string Path(const std::string& rel) const { return Dir().toStdString() + "/" + rel; }
 

@@ -1,0 +1,319 @@
+// A saved game that vanishes or is damaged while it is played (another
+// copy's saved-games manager deletes it, a file manager replaces it) ends
+// nothing: the player is told, once, and the level cleared meanwhile is kept
+// in a save made afresh with the same line 1. A damaged file is never written
+// over: it is moved aside whole.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ceremony/story_form.h"
+#include "choice/choose_level.h"
+#include "choice/choose_tower.h"
+#include "choice/level_stats.h"
+#include "core/password.h"
+#include "core/saved_game.h"
+#include "core/shared_state.h"
+#include "platform/files.h"
+#include "play/game_form.h"
+#include "shell/load_form.h"
+#include "shell/title.h"
+#include "tests/level_replay.h"
+#include "tests/test_support.h"
+
+namespace zltest {
+namespace {
+
+using choice::TheChooseLevel2;
+using choice::TheChooseTower;
+using shell::TheLoadForm;
+
+// The ways a save can stop being readable while it is played.
+enum class Gone { kDeleted, kFolder, kPipe, kTooLarge, kLink, kUnreadable };
+
+class SaveGoneTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    PrepareGameFolder();
+    platform::WriteAllLines(Path("times.dat"), std::vector<std::string>(1000));
+    ASSERT_TRUE(elsewhere_.isValid());
+  }
+  void TearDown() override {
+    platform::SetModalResponder(nullptr);
+    for (platform::Form* f : std::initializer_list<platform::Form*>{
+             &choice::TheLevelStats(), &play::TheGameForm(), &TheChooseLevel2(), &TheChooseTower(),
+             &TheLoadForm(), &ceremony::TheStoryForm(), &shell::TheTitle()})
+      f->Unload();
+    ScreenTest::TearDown();
+  }
+  std::string Save() const { return Path("saved games/ann.sav"); }
+  QString QSave() const { return QString::fromStdString(Save()); }
+
+  // "Continue Saved Game", "ann" and its password, "Play!": the tower screen.
+  void Continue(const std::string& typed) {
+    core::NewGameStarted = false;
+    TheLoadForm().Show();
+    const auto found = TheLoadForm().SaveList()->findItems("ann", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    TheLoadForm().SaveList()->setCurrentItem(found.front());
+    platform::SetText(TheLoadForm().ContinuePasswordBox(), typed);
+    QTest::mouseClick(TheLoadForm().PlayButton(), Qt::LeftButton);
+    ASSERT_TRUE(TheChooseTower().IsLoaded());
+  }
+  // "New Game" as "Ann" with a password: the story, after which the towers.
+  void NewGame(const std::string& password) {
+    core::NewGameStarted = true;
+    TheLoadForm().Show();
+    platform::SetText(TheLoadForm().NameBox(), "Ann");
+    platform::SetText(TheLoadForm().PasswordBox(), password);
+    platform::SetText(TheLoadForm().ConfirmBox(), password);
+    TheLoadForm().Command2_Click();
+    ASSERT_TRUE(ceremony::TheStoryForm().IsLoaded());
+    platform::ShowScreen(TheChooseTower(), ceremony::TheStoryForm());
+  }
+  void OpenTowerOne() {
+    QTest::mouseClick(TheChooseTower().TButton[0], Qt::LeftButton);
+    ASSERT_TRUE(TheChooseLevel2().IsLoaded());
+  }
+  // Level 1 from the grid, through the preview's "Play >>>".
+  void StartFirstLevel() {
+    platform::SetModalResponder([](platform::Form& preview) {
+      QTest::mouseClick(static_cast<choice::LevelStats&>(preview).Label1, Qt::LeftButton);
+    });
+    QTest::mouseClick(TheChooseLevel2().LevelButton[0], Qt::LeftButton);
+    ASSERT_TRUE(play::TheGameForm().IsLoaded());
+  }
+  // Plays level 1-01 to its exit with the arrow keys.
+  void ClearFirstLevel() {
+    tools::LevelSource source;
+    std::string error;
+    ASSERT_TRUE(tools::LoadLevelSource(std::string(ZL_SOURCE_DIR) + "/data/levels/1-01.txt", source, error))
+        << error;
+    PlaySolution(source, 0);
+    ASSERT_TRUE(core::LevelDone);
+  }
+  // Any key after the cleared banner: back to the grid.
+  void LeaveBanner() {
+    QTest::keyClick(play::TheGameForm().Window(), Qt::Key_Space);
+    ASSERT_TRUE(TheChooseLevel2().IsLoaded());
+  }
+
+  // Puts what the case names in the save's place.
+  void Damage(Gone how) {
+    const QByteArray native = QFile::encodeName(QSave());
+    switch (how) {
+      case Gone::kDeleted:
+        ASSERT_TRUE(QFile::remove(QSave()));
+        break;
+      case Gone::kFolder:
+        ASSERT_TRUE(QFile::remove(QSave()));
+        ASSERT_TRUE(QDir().mkdir(QSave()));
+        break;
+      case Gone::kPipe:
+        ASSERT_TRUE(QFile::remove(QSave()));
+        ASSERT_EQ(mkfifo(native.constData(), 0644), 0);
+        break;
+      case Gone::kTooLarge:
+        ASSERT_TRUE(QFile::resize(QSave(), 2 << 20));
+        break;
+      case Gone::kLink:
+        platform::WriteAllLines(Outside(), {"", "5-05"});
+        ASSERT_TRUE(QFile::remove(QSave()));
+        ASSERT_TRUE(QFile::link(QString::fromStdString(Outside()), QSave()));
+        break;
+      case Gone::kUnreadable:
+        ASSERT_EQ(chmod(native.constData(), 0), 0);
+        break;
+    }
+  }
+  // What stands at `path` is what Damage put at the save's place, untouched.
+  void ExpectKeptWhole(Gone how, const std::string& path, const std::string& bytesBefore) {
+    struct stat st;
+    ASSERT_EQ(lstat(QFile::encodeName(QString::fromStdString(path)).constData(), &st), 0) << path;
+    switch (how) {
+      case Gone::kDeleted:
+        break;
+      case Gone::kFolder:
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        break;
+      case Gone::kPipe:
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        break;
+      case Gone::kTooLarge:
+        EXPECT_EQ(st.st_size, 2 << 20);
+        EXPECT_EQ(platform::ReadFileBytes(path, 4 << 20).substr(0, bytesBefore.size()), bytesBefore);
+        break;
+      case Gone::kLink:
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(QFileInfo(QString::fromStdString(path)).symLinkTarget().toStdString(), Outside());
+        EXPECT_EQ(platform::ReadFileBytes(Outside()), "\r\n5-05\r\n") << "written through the link";
+        break;
+      case Gone::kUnreadable:
+        EXPECT_EQ(st.st_mode & 0777, 0u);
+        chmod(QFile::encodeName(QString::fromStdString(path)).constData(), 0644);
+        EXPECT_EQ(platform::ReadFileBytes(path), bytesBefore);
+        break;
+    }
+  }
+  std::string Outside() const { return elsewhere_.path().toStdString() + "/ann.sav"; }
+
+  size_t mark_ = 0;
+  void Mark() { mark_ = Boxes().size(); }
+  std::vector<std::string> NewBoxes() const { return {Boxes().begin() + mark_, Boxes().end()}; }
+
+ private:
+  QTemporaryDir elsewhere_;
+};
+
+bool HasText(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The save stops being readable while level 1 is played: the clear is told
+// once, kept in a save made afresh with the same line 1, and the game goes on
+// to the grid, where the level shows its tick. A damaged file is kept aside.
+TEST_F(SaveGoneTest, TheClearOfALevelWhoseSaveWentIsKept) {
+  struct Case {
+    const char* name;
+    Gone how;
+  };
+  std::vector<Case> cases = {{"deleted", Gone::kDeleted},      {"a folder", Gone::kFolder},
+                             {"a pipe", Gone::kPipe},          {"too large", Gone::kTooLarge},
+                             {"a link elsewhere", Gone::kLink}};
+  if (geteuid() != 0) cases.push_back({"unreadable", Gone::kUnreadable});  // root reads it all
+  const std::string line1 = core::MakeSavePasswordLine("moon");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(Dir() + "/saved games").removeRecursively();
+    platform::MakeDir(Path("saved games"));
+    platform::WriteAllLines(Save(), {line1, "1-02", "1-03"});
+    const std::string before = platform::ReadFileBytes(Save());
+    platform::WriteAllLines(Path("times.dat"), std::vector<std::string>(1000));
+    Continue("moon");
+    OpenTowerOne();
+    StartFirstLevel();
+    Damage(c.how);
+    Mark();
+    platform::ResetProgramEndedForTesting();
+    ClearFirstLevel();
+
+    EXPECT_FALSE(platform::ProgramEnded());
+    ASSERT_EQ(NewBoxes().size(), 1u) << (NewBoxes().empty() ? "" : NewBoxes()[0]);
+    const std::string told = NewBoxes()[0];
+    EXPECT_TRUE(HasText(told, Save())) << told;
+    const std::string aside = Save() + ".damaged";
+    if (c.how == Gone::kDeleted) {
+      EXPECT_TRUE(HasText(told, "missing")) << told;
+      EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(aside)));
+    } else {
+      EXPECT_TRUE(HasText(told, aside)) << told;
+      ExpectKeptWhole(c.how, aside, before);
+    }
+    EXPECT_TRUE(QFileInfo(QSave()).isFile());
+    EXPECT_FALSE(QFileInfo(QSave()).isSymLink());
+    EXPECT_EQ(platform::ReadAllLines(Save()), (std::vector<std::string>{line1, "1-01"}));
+    EXPECT_EQ(platform::ReadAllLines(Path("times.dat"))[0].substr(6), "ann");
+
+    LeaveBanner();
+    EXPECT_TRUE(TheChooseLevel2().Cleared(0));
+    EXPECT_FALSE(TheChooseLevel2().Cleared(1));
+    EXPECT_EQ(NewBoxes().size(), 1u);
+    TheChooseLevel2().Unload();
+  }
+}
+
+// The save goes before the grid opens: the grid and the tower screen open
+// and name the file once, with no level shown cleared, and the next clear
+// makes the save afresh.
+TEST_F(SaveGoneTest, ASaveGoneBeforeTheGridIsToldOnce) {
+  struct Case {
+    const char* name;
+    Gone how;
+    size_t toldAtTheClear;  // a damaged file moved aside is told where it went
+  } cases[] = {{"deleted", Gone::kDeleted, 0}, {"a folder", Gone::kFolder, 1}};
+  const std::string line1 = core::MakeSavePasswordLine("moon");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(Dir() + "/saved games").removeRecursively();
+    platform::MakeDir(Path("saved games"));
+    platform::WriteAllLines(Save(), {line1, "1-02"});
+    Continue("moon");
+    Damage(c.how);
+    Mark();
+    OpenTowerOne();
+    ASSERT_EQ(NewBoxes().size(), 1u);
+    EXPECT_TRUE(HasText(NewBoxes()[0], Save())) << NewBoxes()[0];
+    EXPECT_FALSE(TheChooseLevel2().Cleared(1));
+
+    QTest::keyClick(TheChooseLevel2().Window(), Qt::Key_Escape);  // back to the towers
+    ASSERT_TRUE(TheChooseTower().IsLoaded());
+    OpenTowerOne();
+    EXPECT_EQ(NewBoxes().size(), 1u) << NewBoxes().back();
+
+    StartFirstLevel();
+    ClearFirstLevel();
+    EXPECT_EQ(NewBoxes().size(), 1 + c.toldAtTheClear) << NewBoxes().back();
+    EXPECT_EQ(platform::ReadAllLines(Save()), (std::vector<std::string>{line1, "1-01"}));
+    LeaveBanner();
+    EXPECT_TRUE(TheChooseLevel2().Cleared(0));
+    EXPECT_EQ(NewBoxes().size(), 1 + c.toldAtTheClear);
+    TheChooseLevel2().Unload();
+  }
+}
+
+// A save made afresh begins with line 1 as the game keeps it: the password's
+// hash, never the password itself, or the empty line of a save without one.
+TEST_F(SaveGoneTest, ASaveMadeAfreshKeepsItsPasswordLine) {
+  struct Case {
+    const char* name;
+    std::string line1;  // as the save holds it before the game; "new": made by "New Game"
+    std::string typed;
+    bool emptied;       // the file is emptied rather than deleted
+  } cases[] = {
+      {"a hashed password", core::MakeSavePasswordLine("moon"), "moon", false},
+      {"the plain password of an earlier copy", " Moon ", "MOON", false},
+      {"no password", "", "", false},
+      {"a new game", "new", "Moon", false},
+      {"a save emptied meanwhile", core::MakeSavePasswordLine("moon"), "moon", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(Dir() + "/saved games").removeRecursively();
+    platform::MakeDir(Path("saved games"));
+    if (c.line1 == "new") {
+      NewGame(c.typed);
+    } else {
+      platform::WriteAllLines(Save(), {c.line1, "1-02"});
+      Continue(c.typed);
+    }
+    const std::string held = platform::ReadAllLines(Save()).front();
+    OpenTowerOne();
+    StartFirstLevel();
+    if (c.emptied)
+      ASSERT_TRUE(QFile::resize(QSave(), 0));
+    else
+      Damage(Gone::kDeleted);
+    ClearFirstLevel();
+    const std::vector<std::string> lines = platform::ReadAllLines(Save());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "1-01");
+    EXPECT_EQ(lines[0], held);
+    if (c.typed.empty()) {
+      EXPECT_EQ(lines[0], "");
+    } else {
+      EXPECT_TRUE(core::IsPasswordHash(lines[0])) << lines[0];
+      EXPECT_TRUE(core::SavePasswordMatches(lines[0], c.typed));
+    }
+    LeaveBanner();
+    TheChooseLevel2().Unload();
+  }
+}
+
+}  // namespace
+}  // namespace zltest
