@@ -155,12 +155,16 @@ bool SavePasswordMatches(const std::string& line, const std::string& typed) {
   return ConstantTimeEquals(platform::LCase(stored), password);
 }
 
+bool IsPlainSavePasswordLine(const std::string& line) {
+  const std::string stored = platform::Trim(line);
+  return !stored.empty() && !IsPasswordHash(stored);
+}
+
 std::string UpgradeSavePasswordLine(const std::string& path) {
   std::vector<std::string> lines = platform::ReadAllLines(path);
   if (lines.empty()) return "";
-  const std::string stored = platform::Trim(lines.front());
-  if (stored.empty() || IsPasswordHash(stored)) return lines.front();
-  lines.front() = MakeSavePasswordLine(stored);
+  if (!IsPlainSavePasswordLine(lines.front())) return lines.front();
+  lines.front() = MakeSavePasswordLine(platform::Trim(lines.front()));
   platform::WriteAllLinesOrTell(path, lines);
   return lines.front();
 }

@@ -88,6 +88,9 @@ std::string MakeSavePasswordLine(const std::string& typed);
 // Whether a typed password opens a save whose line 1 is `line`; both are
 // compared trimmed and lower-cased.
 bool SavePasswordMatches(const std::string& line, const std::string& typed);
+// Whether line 1 of a save is the plain password an earlier copy wrote
+// rather than its hash (or no password).
+bool IsPlainSavePasswordLine(const std::string& line);
 // A save whose line 1 is the plain password of an earlier copy gets the hash
 // in its place; every other line stays as read. Called once the password has
 // been typed right. Gives line 1 as the game keeps it from now on: the hash,

@@ -38,8 +38,12 @@ void UpdateSavedGame(platform::StringList& sorted) {
   const std::string& path = core::SaveFilePath;
   sorted.Clear();
   core::CurrentSave save = core::ReadCurrentSave();
-  if (save.lines.hasPasswordLine) core::SavePasswordLine = save.lines.password;
-  core::PasswordText = core::SavePasswordLine;
+  // Line 1 stays as the file holds it. The game holds it for a save made
+  // afresh, but never a plain password left by an earlier copy (its change
+  // to the hash could not be written at "Continue"): the hash stays held.
+  if (save.lines.hasPasswordLine && !core::IsPlainSavePasswordLine(save.lines.password))
+    core::SavePasswordLine = save.lines.password;
+  core::PasswordText = save.lines.hasPasswordLine ? save.lines.password : core::SavePasswordLine;
   const std::string level = platform::LCase(platform::Trim(core::LevelName));
   std::unordered_set<std::string> seen;
   std::vector<std::string> kept;

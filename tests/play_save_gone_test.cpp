@@ -45,6 +45,7 @@ class SaveGoneTest : public ScreenTest {
     ASSERT_TRUE(elsewhere_.isValid());
   }
   void TearDown() override {
+    platform::SetWriteFailureForTesting(false);
     platform::SetModalResponder(nullptr);
     for (platform::Form* f : std::initializer_list<platform::Form*>{
              &choice::TheLevelStats(), &play::TheGameForm(), &TheChooseLevel2(), &TheChooseTower(),
@@ -313,6 +314,37 @@ TEST_F(SaveGoneTest, ASaveMadeAfreshKeepsItsPasswordLine) {
     LeaveBanner();
     TheChooseLevel2().Unload();
   }
+}
+
+// The plain password of an earlier copy whose change to its hash could not be
+// written at "Continue" (a full disk): the clears that follow keep line 1 as
+// the file holds it, but a save made afresh later begins with the hash the
+// game holds, never with the password itself.
+TEST_F(SaveGoneTest, APlainPasswordLeftInTheSaveIsNeverCopiedIntoAFreshOne) {
+  platform::WriteAllLines(Save(), {" Moon ", "1-02"});
+  Mark();
+  platform::SetWriteFailureForTesting(true);
+  Continue("moon");
+  platform::SetWriteFailureForTesting(false);
+  ASSERT_EQ(NewBoxes().size(), 1u);  // the upgrade that could not be written
+  EXPECT_EQ(platform::ReadAllLines(Save()).front(), " Moon ");
+
+  OpenTowerOne();
+  StartFirstLevel();
+  ClearFirstLevel();
+  EXPECT_EQ(platform::ReadAllLines(Save()), (std::vector<std::string>{" Moon ", "1-01", "1-02"}));
+  LeaveBanner();
+
+  Damage(Gone::kDeleted);
+  StartFirstLevel();
+  ClearFirstLevel();
+  const std::vector<std::string> lines = platform::ReadAllLines(Save());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(core::IsPasswordHash(lines[0])) << lines[0];
+  EXPECT_TRUE(core::SavePasswordMatches(lines[0], "moon"));
+  EXPECT_EQ(lines[1], "1-01");
+  LeaveBanner();
+  TheChooseLevel2().Unload();
 }
 
 }  // namespace
