@@ -252,12 +252,16 @@ std::string CannotWrite(int error) {
 // without following links and the file made, written and renamed in it.
 Written WriteAtomically(const std::string& path, const QByteArray& bytes) {
   Written result;
-  const std::string linked = "it is a link to another place, and the game writes no file through a link";
+  const std::string noLink = " a link to another place, and the game writes no file through a link";
+  const std::string linked = "it is" + noLink;
   QByteArray name;
   const int dir = OpenFolderOf(path, &name);
   if (dir < 0) {
     const int error = errno;
-    if (IsLinked(path)) result.trouble = linked;
+    // What is a link: a folder on the way, or the file itself.
+    if (IsLinked(path.substr(0, path.find_last_of('/'))))
+      result.trouble = "the folder it belongs in is" + noLink;
+    else if (IsLinked(path)) result.trouble = linked;
     else if (error == ENOENT || error == ENOTDIR) result.trouble = "the folder it belongs in is missing";
     else result.trouble = CannotWrite(error);
     return result;

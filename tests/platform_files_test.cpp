@@ -254,6 +254,7 @@ TEST_F(PlatformFiles, ARewriteThatFailsSaysWhatStoodInTheWay) {
   Put("folder.dat/inside", "x");
   Put("target.dat", "elsewhere\r\n");
   QFile::link(temp_.path() + "/target.dat", temp_.path() + "/linked.dat");
+  QFile::link(outside.path(), temp_.path() + "/linked folder");
   struct Case {
     std::string rel;
     rlim_t fileLimit;
@@ -269,6 +270,10 @@ TEST_F(PlatformFiles, ARewriteThatFailsSaysWhatStoodInTheWay) {
        "could not be written: it is a link to another place, and the game writes no file through a "
        "link.",
        true},
+      {"linked folder/new.dat", RLIM_INFINITY,
+       "could not be made: the folder it belongs in is a link to another place, and the game writes "
+       "no file through a link.",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rel);
@@ -301,6 +306,7 @@ TEST_F(PlatformFiles, ARewriteThatFailsSaysWhatStoodInTheWay) {
   EXPECT_EQ(ReadFileBytes(AppPath("old.dat")), "old\r\n");
   EXPECT_EQ(ReadFileBytes(AppPath("target.dat")), "elsewhere\r\n");
   EXPECT_FALSE(NameTaken(AppPath("new.dat")));
+  EXPECT_TRUE(QDir(outside.path()).isEmpty()) << "written through the linked folder";
 }
 
 // What a damaged file's reader clears away before it puts a new one in place.
