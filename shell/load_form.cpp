@@ -261,11 +261,13 @@ int LoadForm::ChosenRow() const {
 std::optional<std::string> LoadForm::ReadableSave(int row) const {
   const std::string& file = listedFiles_[static_cast<size_t>(row)];
   const std::optional<std::string> path = core::ListedSavePath(file);
+  const std::string named = core::SavesFolder() + "/" + file;
+  // A listed file that is no plain file any more says what stands there now.
   const std::optional<std::string> problem =
-      path ? core::SaveProblem(*path) : std::optional<std::string>("is missing or cannot be read");
+      path ? core::SaveProblem(*path)
+           : std::optional<std::string>(core::SaveProblem(named).value_or("is not a plain file"));
   if (!problem) return path;
-  platform::MsgBox("The saved game \"" + core::SavesFolder() + "/" + file + "\" " + *problem +
-                   ". It cannot be continued.");
+  platform::MsgBox("The saved game \"" + named + "\" " + *problem + ". It cannot be continued.");
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <QTest>
 #include <functional>
 
@@ -569,6 +570,52 @@ TEST_F(LoadFormTest, ADamagedSaveIsNamedAndCannotBeContinued) {
     QFile::remove(Dir() + "/saved games");
     QDir(Dir() + "/saved games").removeRecursively();
     QDir().mkpath(Dir() + "/saved games");
+  }
+}
+
+// A listed save that stops being a file before it is picked (deleted, or a
+// folder or a pipe put in its place by another program) is named with what
+// now stands there, when picked and when "Play!" is pressed.
+TEST_F(LoadFormTest, ASaveReplacedAfterTheListIsNamedWithWhatStandsThere) {
+  const QString save = Dir() + "/saved games/kim.sav";
+  struct Case {
+    const char* name;
+    std::function<void()> replace;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"deleted", [&] { ASSERT_TRUE(QFile::remove(save)); }, "is missing"},
+      {"a folder",
+       [&] {
+         ASSERT_TRUE(QFile::remove(save));
+         ASSERT_TRUE(QDir().mkdir(save));
+       },
+       "is a folder, not a file"},
+      {"a pipe",
+       [&] {
+         ASSERT_TRUE(QFile::remove(save));
+         ASSERT_EQ(::mkfifo(QFile::encodeName(save).constData(), 0600), 0);
+       },
+       "is a pipe, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(save);
+    QDir().rmdir(save);
+    WriteSave("kim.sav", {"", "1-01"});
+    OpenFocused();
+    QListWidget* list = TheLoadForm().SaveList();
+    ASSERT_EQ(list->count(), 1);
+    c.replace();
+    Mark();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(TheLoadForm().PlayButton(), Qt::LeftButton);
+    const std::string told =
+        "The saved game \"" + Path("saved games/kim.sav") + "\" " + c.says + ". It cannot be continued.";
+    EXPECT_EQ(NewBoxes(), (std::vector<std::string>{told, told}));
+    EXPECT_TRUE(TheLoadForm().IsLoaded());
+    EXPECT_FALSE(choice::TheChooseTower().IsLoaded());
+    TheLoadForm().Unload();
   }
 }
 
