@@ -737,13 +737,15 @@ struct Kept {
   Surface picture;
 };
 
-// The kept pictures, the one used longest ago first, and the bytes they hold.
+// The kept pictures, the one used longest ago first, and the bytes they hold:
+// their pixels, and the file's bytes each keeps to see a change, which for a
+// small picture in a large file are the larger part.
 struct KeptPictureList {
   std::list<Kept> pictures;
   std::unordered_map<std::string, std::list<Kept>::iterator> byPath;
   int64_t bytes = 0;
 
-  static int64_t BytesOf(const Kept& k) { return k.picture.Image().sizeInBytes(); }
+  static int64_t BytesOf(const Kept& k) { return k.picture.Image().sizeInBytes() + k.bytes.size(); }
   void Forget(const std::string& path) {
     const auto it = byPath.find(path);
     if (it == byPath.end()) return;

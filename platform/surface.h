@@ -161,8 +161,9 @@ inline constexpr int64_t kMostPicturePixels = 3840 * 2160;
 // its own size.
 //
 // Decoded pictures are kept for reuse, by path, while the file's bytes and the
-// screen's size stay the same; past kMostKeptPictureBytes the one used longest
-// ago is dropped (the screens hold what they use themselves).
+// screen's size stay the same; past kMostKeptPictureBytes (their pixels and
+// the files' bytes kept with them) the one used longest ago is dropped (the
+// screens hold what they use themselves).
 Surface LoadPicture(const std::string& path);
 
 // The most the kept pictures hold: twice the game's whole set of pictures.

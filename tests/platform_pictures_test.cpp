@@ -192,6 +192,24 @@ TEST_F(PictureFiles, TheKeptPicturesStayWithinTheirBudget) {
   EXPECT_TRUE(lastKept);
 }
 
+// A kept picture keeps its file's bytes too, to see when the file changes.
+// Small pictures in files near the size bound take little once decoded, and
+// their files must count: 40 of them would keep 160 MB.
+TEST_F(PictureFiles, TheKeptPicturesBudgetCountsTheirFilesBytes) {
+  QByteArray bytes = Jpeg(16, 16);
+  bytes.append(QByteArray(4 << 20, '\0'));  // after the picture's end: read, never decoded
+  for (int i = 0; i < 40; ++i) {
+    Put(Dir() + "/images/padded" + QString::number(i) + ".jpg", bytes);
+    const platform::Surface picture =
+        platform::LoadPicture(platform::AppPath("\\images\\padded" + std::to_string(i) + ".jpg"));
+    ASSERT_EQ(SizeOf(picture), "16 x 16");
+  }
+  const std::vector<platform::Surface> kept = platform::KeptPictures();
+  EXPECT_GE(kept.size(), 2u);
+  EXPECT_LE(static_cast<int64_t>(kept.size()) * bytes.size(), platform::kMostKeptPictureBytes)
+      << kept.size() << " pictures kept";
+}
+
 // The built game with its title picture replaced: a pipe does not keep it
 // from starting for ever, and a picture claiming 4000 x 4000 pixels is
 // refused with the damaged-file message instead of being decoded.

@@ -58,7 +58,11 @@ class Player {
       platform::Timer clockwork([&now] { now += 10; }, 10, true);
       platform::Timer eyes([this] { Look(); }, 10, true);
       now += 10;
-      QTimer::singleShot(0, quit, [quit] { QTest::mouseClick(quit, Qt::LeftButton); });
+      QTimer::singleShot(0, quit, [quit] {
+        // The window clicked in is the active one, and the question opens over it.
+        QApplication::setActiveWindow(quit->window());
+        QTest::mouseClick(quit, Qt::LeftButton);
+      });
       RunUntil([&] {
         return !fault.empty() || (!QApplication::activeModalWidget() && wentOn_ && settled());
       });
