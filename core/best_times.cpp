@@ -40,8 +40,9 @@ bool EnsureBestTimesFile() {
 }
 
 std::vector<std::string> ReadBestTimes() {
-  const std::string path = BestTimesPath();
-  if (EnsureBestTimesFile() && !Damage(path)) return platform::ReadAllLines(path);
+  std::vector<std::string> lines;
+  if (EnsureBestTimesFile() && !platform::ReadLines(BestTimesPath(), platform::kTextFileLimit, &lines))
+    return lines;
   return std::vector<std::string>(kBestTimesLines);
 }
 

@@ -194,10 +194,11 @@ SaveProgress CountProgress(const std::vector<std::string>& linesAfterFirst) {
     else
       named.insert(platform::LCase(t));
   }
-  for (const std::string& file :
-       PlayableLevelFiles(platform::ListFiles(platform::AppPath("\\levels"), "*.lev"))) {
+  // Only a level the save names is read, to see that it can be played.
+  for (const std::string& file : platform::ListFiles(platform::AppPath("\\levels"), "*.lev")) {
     const std::string name = platform::Trim(LevelNameOf(file));
-    if (!IsBonusName(name) && named.count(platform::LCase(name))) ++p.done;
+    if (!IsBonusName(name) && named.count(platform::LCase(name)) && IsPlayableLevelFile(file))
+      ++p.done;
   }
   return p;
 }

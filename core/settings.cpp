@@ -32,9 +32,9 @@ std::optional<std::string> SettingsProblem(const std::string& path) {
 
 void EnsureSettingsFile() {
   const std::string settings = SettingsPath();
-  const std::optional<std::string> damage =
-      platform::NameTaken(settings) ? SettingsProblem(settings) : std::nullopt;
-  if (platform::NameTaken(settings) && !damage) return;
+  const bool taken = platform::NameTaken(settings);
+  const std::optional<std::string> damage = taken ? SettingsProblem(settings) : std::nullopt;
+  if (taken && !damage) return;
   // The shipped copy is looked at before anything is changed or promised.
   const std::string shipped = ShippedSettingsPath();
   if (const auto problem = SettingsProblem(shipped))
