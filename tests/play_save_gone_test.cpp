@@ -2,7 +2,8 @@
 // copy's saved-games manager deletes it, a file manager replaces it) ends
 // nothing: the player is told, once, and the level cleared meanwhile is kept
 // in a save made afresh with the same line 1. A damaged file is never written
-// over: it is moved aside whole.
+// over: it is moved aside whole. Line 1 is always the one the game holds
+// since "New Game" or "Continue", never one the file was given since.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,17 +57,20 @@ class SaveGoneTest : public ScreenTest {
   std::string Save() const { return Path("saved games/ann.sav"); }
   QString QSave() const { return QString::fromStdString(Save()); }
 
-  // "Continue Saved Game", "ann" and its password, "Play!": the tower screen.
-  void Continue(const std::string& typed) {
+  // "Continue Saved Game", "ann" and a password, "Play!": whether the tower
+  // screen opens.
+  bool TryContinue(const std::string& typed) {
     core::NewGameStarted = false;
     TheLoadForm().Show();
     const auto found = TheLoadForm().SaveList()->findItems("ann", Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.size(), 1);
+    if (found.size() != 1) return false;
     TheLoadForm().SaveList()->setCurrentItem(found.front());
     platform::SetText(TheLoadForm().ContinuePasswordBox(), typed);
     QTest::mouseClick(TheLoadForm().PlayButton(), Qt::LeftButton);
-    ASSERT_TRUE(TheChooseTower().IsLoaded());
+    return TheChooseTower().IsLoaded();
   }
+  void Continue(const std::string& typed) { ASSERT_TRUE(TryContinue(typed)); }
   // "New Game" as "Ann" with a password: the story, after which the towers.
   void NewGame(const std::string& password) {
     core::NewGameStarted = true;
@@ -317,9 +321,9 @@ TEST_F(SaveGoneTest, ASaveMadeAfreshKeepsItsPasswordLine) {
 }
 
 // The plain password of an earlier copy whose change to its hash could not be
-// written at "Continue" (a full disk): the clears that follow keep line 1 as
-// the file holds it, but a save made afresh later begins with the hash the
-// game holds, never with the password itself.
+// written at "Continue" (a full disk): the clears that follow write the hash
+// the game holds, in the save as it stands and in one made afresh, never the
+// password itself.
 TEST_F(SaveGoneTest, APlainPasswordLeftInTheSaveIsNeverCopiedIntoAFreshOne) {
   platform::WriteAllLines(Save(), {" Moon ", "1-02"});
   Mark();
@@ -332,19 +336,59 @@ TEST_F(SaveGoneTest, APlainPasswordLeftInTheSaveIsNeverCopiedIntoAFreshOne) {
   OpenTowerOne();
   StartFirstLevel();
   ClearFirstLevel();
-  EXPECT_EQ(platform::ReadAllLines(Save()), (std::vector<std::string>{" Moon ", "1-01", "1-02"}));
+  std::vector<std::string> lines = platform::ReadAllLines(Save());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(core::IsPasswordHash(lines[0])) << lines[0];
+  EXPECT_TRUE(core::SavePasswordMatches(lines[0], "moon"));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+            (std::vector<std::string>{"1-01", "1-02"}));
   LeaveBanner();
 
   Damage(Gone::kDeleted);
   StartFirstLevel();
   ClearFirstLevel();
-  const std::vector<std::string> lines = platform::ReadAllLines(Save());
+  lines = platform::ReadAllLines(Save());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_TRUE(core::IsPasswordHash(lines[0])) << lines[0];
   EXPECT_TRUE(core::SavePasswordMatches(lines[0], "moon"));
   EXPECT_EQ(lines[1], "1-01");
   LeaveBanner();
   TheChooseLevel2().Unload();
+}
+
+// Line 1 of a save that still reads is changed while a level is played (by
+// hand, by another program): the clear writes back the line the game holds
+// since "Continue", so the player's own password still opens the save and
+// no other does. The cleared levels the file holds are kept.
+TEST_F(SaveGoneTest, ALineOneChangedInPlayGivesWayToTheGamesOwn) {
+  struct Case {
+    const char* name;
+    std::string changed;  // line 1 as it is put in the file in play
+    const char* opens;    // the password that line takes
+  } cases[] = {
+      {"another password's hash", core::MakeSavePasswordLine("sun"), "sun"},
+      {"the password taken out", "", ""},
+      {"a plain password", "Sun", "sun"},
+      {"text that is no password line", "hello world", "hello world"},
+  };
+  const std::string line1 = core::MakeSavePasswordLine("moon");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::WriteAllLines(Save(), {line1, "1-02"});
+    Continue("moon");
+    OpenTowerOne();
+    StartFirstLevel();
+    platform::WriteAllLines(Save(), {c.changed, "1-02", "1-03"});
+    Mark();
+    ClearFirstLevel();
+    EXPECT_EQ(NewBoxes(), std::vector<std::string>{});
+    EXPECT_EQ(platform::ReadAllLines(Save()), (std::vector<std::string>{line1, "1-01", "1-02", "1-03"}));
+    LeaveBanner();
+    TheChooseLevel2().Unload();
+
+    EXPECT_FALSE(TryContinue(c.opens)) << "another password opened the save";
+    TheLoadForm().Unload();
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   core::PlayerName = "ann";
   core::LevelName = "1-01";
   core::TimesIndex = 3;
+  core::SavePasswordLine = "held";
   try {
     const core::SavedGameLines save = core::ReadSavedGame(core::SaveFilePath);
     core::SavePasswordMatches(save.password, "moon");
@@ -21,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     core::FormatProgress(p.done, 25);
     platform::StringList sorted(true), plain(false);
     play::RecordClearedLevel(true, sorted, plain, 42);
-    // The record keeps line 1 and adds the level.
+    // The record writes line 1 as the game holds it and adds the level.
     const core::SavedGameLines after = core::ReadSavedGame(core::SaveFilePath);
-    if (after.password != save.password || after.levels.empty()) __builtin_trap();
+    if (after.password != core::SavePasswordLine || after.levels.empty()) __builtin_trap();
   } catch (const platform::FatalError&) {
   }
   return 0;
