@@ -81,10 +81,12 @@ void UpdateSavedGame(platform::StringList& sorted) {
     if (aside) platform::RenameInPlace(*aside, path.substr(path.find_last_of('/') + 1));
     return;
   }
+  // Told even when the grid has said that the save is missing: this says that
+  // the clear has been kept.
   if (save.state == core::SaveState::kMissing)
-    core::TellSaveTroubleOnce("missing", "The saved game \"" + path +
-                                             "\" was missing. It has been made afresh with the "
-                                             "level you have just cleared.");
+    platform::MsgBox("The saved game \"" + path +
+                     "\" was missing. It has been made afresh with the level you have just "
+                     "cleared.");
   else if (aside)
     platform::MsgBox(named + ". It has been kept as it was, as \"" + *aside +
                      "\", and a fresh saved game holds the level you have just cleared.");

@@ -235,13 +235,14 @@ TEST_F(SaveGoneTest, TheClearOfALevelWhoseSaveWentIsKept) {
 
 // The save goes before the grid opens: the grid and the tower screen open
 // and name the file once, with no level shown cleared, and the next clear
-// makes the save afresh.
+// makes the save afresh and says so.
 TEST_F(SaveGoneTest, ASaveGoneBeforeTheGridIsToldOnce) {
   struct Case {
     const char* name;
     Gone how;
-    size_t toldAtTheClear;  // a damaged file moved aside is told where it went
-  } cases[] = {{"deleted", Gone::kDeleted, 0}, {"a folder", Gone::kFolder, 1}};
+    const char* toldAtTheClear;  // made afresh, or where the damaged file went
+  } cases[] = {{"deleted", Gone::kDeleted, "made afresh"},
+               {"a folder", Gone::kFolder, ".damaged\""}};
   const std::string line1 = core::MakeSavePasswordLine("moon");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,11 +264,13 @@ TEST_F(SaveGoneTest, ASaveGoneBeforeTheGridIsToldOnce) {
 
     StartFirstLevel();
     ClearFirstLevel();
-    EXPECT_EQ(NewBoxes().size(), 1 + c.toldAtTheClear) << NewBoxes().back();
+    ASSERT_EQ(NewBoxes().size(), 2u) << NewBoxes().back();
+    EXPECT_TRUE(HasText(NewBoxes()[1], Save())) << NewBoxes()[1];
+    EXPECT_TRUE(HasText(NewBoxes()[1], c.toldAtTheClear)) << NewBoxes()[1];
     EXPECT_EQ(platform::ReadAllLines(Save()), (std::vector<std::string>{line1, "1-01"}));
     LeaveBanner();
     EXPECT_TRUE(TheChooseLevel2().Cleared(0));
-    EXPECT_EQ(NewBoxes().size(), 1 + c.toldAtTheClear);
+    EXPECT_EQ(NewBoxes().size(), 2u);
     TheChooseLevel2().Unload();
   }
 }
