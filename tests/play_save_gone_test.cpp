@@ -1,15 +1,17 @@
 // A saved game that vanishes or is damaged while it is played (another
-// copy's saved-games manager deletes it, a file manager replaces it) ends
-// nothing: the player is told, once, and the level cleared meanwhile is kept
-// in a save made afresh with the same line 1. A damaged file is never written
-// over: it is moved aside whole. Line 1 is always the one the game holds
-// since "New Game" or "Continue", never one the file was given since.
+// copy's saved-games manager deletes it, a file manager replaces it, a
+// program writes something else over it) ends nothing: the player is told,
+// once, and the level cleared meanwhile is kept in a save made afresh with
+// the same line 1. A damaged file is never written over: it is moved aside
+// whole. Line 1 is always the one the game holds since "New Game" or
+// "Continue", never one the file was given since.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,7 +37,7 @@ using choice::TheChooseTower;
 using shell::TheLoadForm;
 
 // The ways a save can stop being readable while it is played.
-enum class Gone { kDeleted, kFolder, kPipe, kTooLarge, kLink, kUnreadable };
+enum class Gone { kDeleted, kFolder, kPipe, kTooLarge, kLink, kUnreadable, kJunk };
 
 class SaveGoneTest : public ScreenTest {
  protected:
@@ -135,6 +137,15 @@ class SaveGoneTest : public ScreenTest {
       case Gone::kUnreadable:
         ASSERT_EQ(chmod(native.constData(), 0), 0);
         break;
+      case Gone::kJunk: {
+        std::mt19937 random(3000);
+        junk_.assign(3000, '\0');
+        for (char& b : junk_) b = static_cast<char>(random() & 0xFF);
+        QFile file(QSave());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(junk_.data(), static_cast<qint64>(junk_.size())), 3000);
+        break;
+      }
     }
   }
   // What stands at `path` is what Damage put at the save's place, untouched.
@@ -164,9 +175,13 @@ class SaveGoneTest : public ScreenTest {
         chmod(QFile::encodeName(QString::fromStdString(path)).constData(), 0644);
         EXPECT_EQ(platform::ReadFileBytes(path), bytesBefore);
         break;
+      case Gone::kJunk:
+        EXPECT_EQ(platform::ReadFileBytes(path), junk_);
+        break;
     }
   }
   std::string Outside() const { return elsewhere_.path().toStdString() + "/ann.sav"; }
+  std::string junk_;  // what Damage(Gone::kJunk) wrote
 
   size_t mark_ = 0;
   void Mark() { mark_ = Boxes().size(); }
@@ -183,6 +198,7 @@ bool HasText(const std::string& text, const std::string& part) {
 // The save stops being readable while level 1 is played: the clear is told
 // once, kept in a save made afresh with the same line 1, and the game goes on
 // to the grid, where the level shows its tick. A damaged file is kept aside.
+// The player's password still opens the save.
 TEST_F(SaveGoneTest, TheClearOfALevelWhoseSaveWentIsKept) {
   struct Case {
     const char* name;
@@ -190,7 +206,8 @@ TEST_F(SaveGoneTest, TheClearOfALevelWhoseSaveWentIsKept) {
   };
   std::vector<Case> cases = {{"deleted", Gone::kDeleted},      {"a folder", Gone::kFolder},
                              {"a pipe", Gone::kPipe},          {"too large", Gone::kTooLarge},
-                             {"a link elsewhere", Gone::kLink}};
+                             {"a link elsewhere", Gone::kLink},
+                             {"written over with 3,000 random bytes", Gone::kJunk}};
   if (geteuid() != 0) cases.push_back({"unreadable", Gone::kUnreadable});  // root reads it all
   const std::string line1 = core::MakeSavePasswordLine("moon");
   for (const Case& c : cases) {
@@ -230,6 +247,10 @@ TEST_F(SaveGoneTest, TheClearOfALevelWhoseSaveWentIsKept) {
     EXPECT_FALSE(TheChooseLevel2().Cleared(1));
     EXPECT_EQ(NewBoxes().size(), 1u);
     TheChooseLevel2().Unload();
+
+    Continue("moon");
+    EXPECT_EQ(NewBoxes().size(), 1u);
+    TheChooseTower().Unload();
   }
 }
 
@@ -242,7 +263,8 @@ TEST_F(SaveGoneTest, ASaveGoneBeforeTheGridIsToldOnce) {
     Gone how;
     const char* toldAtTheClear;  // made afresh, or where the damaged file went
   } cases[] = {{"deleted", Gone::kDeleted, "made afresh"},
-               {"a folder", Gone::kFolder, ".damaged\""}};
+               {"a folder", Gone::kFolder, ".damaged\""},
+               {"written over with random bytes", Gone::kJunk, ".damaged\""}};
   const std::string line1 = core::MakeSavePasswordLine("moon");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
