@@ -60,10 +60,15 @@ std::optional<std::string> ListedSavePath(const std::string& fileName) {
 }
 
 std::optional<std::string> SaveProblem(const std::string& path) {
-  if (platform::IsLinked(SavesFolder()))
-    return "lies in a saves folder that is a link to another place, and the game reads no file "
-           "through a link";
-  return platform::ReadProblem(path);
+  SavedGameLines unused;
+  return TryReadSavedGame(path, &unused);
+}
+
+bool IsSaveText(std::string_view line) {
+  return std::none_of(line.begin(), line.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 && byte != '\t';
+  });
 }
 
 namespace {
@@ -81,13 +86,21 @@ SavedGameLines SaveOfLines(std::vector<std::string> lines) {
 }  // namespace
 
 SavedGameLines ReadSavedGame(const std::string& path) {
-  return SaveOfLines(platform::ReadAllLines(path));
+  SavedGameLines save;
+  if (auto problem = TryReadSavedGame(path, &save))
+    platform::Fatal("The file \"" + path + "\" " + *problem + ".");
+  return save;
 }
 
 std::optional<std::string> TryReadSavedGame(const std::string& path, SavedGameLines* out) {
-  if (platform::IsLinked(SavesFolder())) return SaveProblem(path);
+  if (platform::IsLinked(SavesFolder()))
+    return "lies in a saves folder that is a link to another place, and the game reads no file "
+           "through a link";
   std::vector<std::string> lines;
   if (auto problem = platform::ReadLines(path, platform::kTextFileLimit, &lines)) return problem;
+  // The line endings are gone: what is left of a save is text only.
+  if (!std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return IsSaveText(l); }))
+    return "is damaged: it holds bytes that no saved game holds";
   *out = SaveOfLines(std::move(lines));
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 // level.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -39,9 +40,19 @@ std::optional<std::string> ListedSavePath(const std::string& fileName);
 // "is a link ..."); nothing when it reads.
 std::optional<std::string> SaveProblem(const std::string& path);
 
+// Whether a line of a save is text that a save can hold. Every save is lines
+// of text, written by the game or an earlier copy of it, or edited by hand:
+// bytes from the blank up (the accented letters and Windows' own signs too,
+// and DEL, which an old text box typed for Ctrl+Backspace), and the tab. A
+// line that holds any other control character (a NUL, an escape) is no
+// save's: the file was written over with something else, and it is damaged.
+bool IsSaveText(std::string_view line);
+
 // A save as read: line 1, and the cleared levels after it. An empty (0-byte)
 // save reads as no password and no cleared levels. Lines past
-// kSaveLineLimit, more than any game can hold, are not read.
+// kSaveLineLimit, more than any game can hold, are not read. A save that
+// cannot be read, or holds bytes no save holds (above), is a fatal error
+// naming it.
 inline constexpr size_t kSaveLineLimit = 10000;
 struct SavedGameLines {
   std::string password;

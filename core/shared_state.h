@@ -37,8 +37,8 @@ inline std::array<bool, kEffectCount + 1> Effects{};  // 1 to 7
 inline bool NewGameStarted = false;
 inline std::string PlayerName;
 inline std::string SaveFilePath;
-// Line 1 of the current player's save as the game last read or wrote it (the
-// password's hash, or empty): what a save made afresh begins with.
+// Line 1 of the current player's save as "New Game" wrote it or "Continue"
+// read it (the password's hash, or empty): what every clear writes as line 1.
 inline std::string SavePasswordLine;
 inline std::string PasswordText;
 inline bool SaveGameComplete = false;

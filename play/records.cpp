@@ -28,22 +28,20 @@ bool HoldsRecord(const std::string& line) {
                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-// The saved game: line 1 kept, the level names unique once trimmed (the
-// first one read stays), blank lines dropped, the level added as named. A
-// save that went missing or was damaged since it was continued is made afresh
-// with the level, its line 1 as the game holds it; a damaged one is first
-// moved aside whole, so that nothing the player may still need is written
-// over.
+// The saved game: line 1 as the game holds it, the level names unique once
+// trimmed (the first one read stays), blank lines dropped, the level added as
+// named. A save that went missing or was damaged since it was continued is
+// made afresh with the level; a damaged one is first moved aside whole, so
+// that nothing the player may still need is written over.
 void UpdateSavedGame(platform::StringList& sorted) {
   const std::string& path = core::SaveFilePath;
   sorted.Clear();
   core::CurrentSave save = core::ReadCurrentSave();
-  // Line 1 stays as the file holds it. The game holds it for a save made
-  // afresh, but never a plain password left by an earlier copy (its change
-  // to the hash could not be written at "Continue"): the hash stays held.
-  if (save.lines.hasPasswordLine && !core::IsPlainSavePasswordLine(save.lines.password))
-    core::SavePasswordLine = save.lines.password;
-  core::PasswordText = save.lines.hasPasswordLine ? save.lines.password : core::SavePasswordLine;
+  // Line 1 is the one the game holds since "New Game" or "Continue" (the
+  // password's hash, or the empty line), never the file's: only the game
+  // writes the save, so a line 1 that differs was put there by something
+  // else, and would shut the player out of the save or let another in.
+  core::PasswordText = core::SavePasswordLine;
   const std::string level = platform::LCase(platform::Trim(core::LevelName));
   std::unordered_set<std::string> seen;
   std::vector<std::string> kept;
@@ -83,10 +81,12 @@ void UpdateSavedGame(platform::StringList& sorted) {
     if (aside) platform::RenameInPlace(*aside, path.substr(path.find_last_of('/') + 1));
     return;
   }
+  // Told even when the grid has said that the save is missing: this says that
+  // the clear has been kept.
   if (save.state == core::SaveState::kMissing)
-    core::TellSaveTroubleOnce("missing", "The saved game \"" + path +
-                                             "\" was missing. It has been made afresh with the "
-                                             "level you have just cleared.");
+    platform::MsgBox("The saved game \"" + path +
+                     "\" was missing. It has been made afresh with the level you have just "
+                     "cleared.");
   else if (aside)
     platform::MsgBox(named + ". It has been kept as it was, as \"" + *aside +
                      "\", and a fresh saved game holds the level you have just cleared.");

@@ -9,12 +9,13 @@
 
 namespace play {
 
-// Updates the saved game at core::SaveFilePath (line 1 kept, the level names
-// unique, sorted without regard to case) and the line core::TimesIndex of
-// times.dat (a strictly better time, or a first one). `sorted` and `plain` are
-// the calling screen's working lists. Both files are written first; when the
-// calling screen is no longer visible the player is then told and the
-// program ends, and the result is false. Otherwise the result is true.
+// Updates the saved game at core::SaveFilePath (line 1 as
+// core::SavePasswordLine holds it, the level names unique, sorted without
+// regard to case) and the line core::TimesIndex of times.dat (a strictly
+// better time, or a first one). `sorted` and `plain` are the calling screen's
+// working lists. Both files are written first; when the calling screen is no
+// longer visible the player is then told and the program ends, and the
+// result is false. Otherwise the result is true.
 bool RecordClearedLevel(bool screenVisible, platform::StringList& sorted,
                         platform::StringList& plain, int32_t seconds);
 

@@ -34,6 +34,7 @@ class PaddleTest : public ScreenTest {
     core::PlayerName = "ann";
     core::SaveFilePath = Path("saved games/ann.sav");
     platform::WriteAllLines(core::SaveFilePath, {"secret"});
+    core::SavePasswordLine = "secret";  // as "Continue" leaves it for this save
     platform::WriteAllLines(Path("times.dat"), std::vector<std::string>(1000));
     core::TimesIndex = 251;
     core::SoundOn = true;

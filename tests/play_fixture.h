@@ -26,6 +26,7 @@ class PlayTest : public ObjectsTest {
     core::PlayerName = "ann";
     core::SaveFilePath = Path("saved games/ann.sav");
     platform::WriteAllLines(core::SaveFilePath, {"secret"});
+    core::SavePasswordLine = "secret";  // as "Continue" leaves it for this save
     platform::WriteAllLines(Path("times.dat"), std::vector<std::string>(1000));
     core::TowerName = "Tower One: Enigma";
     core::TimesIndex = 3;

@@ -1,5 +1,6 @@
-// The records a cleared level leaves: the saved game (line 1 kept, names
-// unique and sorted without regard to case) and the level's best time.
+// The records a cleared level leaves: the saved game (line 1 as the game
+// holds it, names unique and sorted without regard to case) and the level's
+// best time.
 #include <QDir>
 #include <QTemporaryDir>
 #include <vector>
@@ -23,6 +24,7 @@ class RecordsTest : public ScreenTest {
     core::PlayerName = " ann ";
     core::LevelName = "2-03";
     core::TimesIndex = 2;
+    core::SavePasswordLine = "pw";  // as "Continue" leaves it for a save whose line 1 is "pw"
   }
   bool Record(int seconds, bool visible = true) {
     return play::RecordClearedLevel(visible, sorted_, plain_, seconds);
@@ -35,30 +37,36 @@ class RecordsTest : public ScreenTest {
   platform::StringList sorted_{true}, plain_{false};
 };
 
-TEST_F(RecordsTest, SavedGameKeepsLineOneAndSortsUniqueNames) {
+TEST_F(RecordsTest, SavedGameTakesTheHeldLineOneAndSortsUniqueNames) {
   struct Case {
     const char* name;
+    std::string held;  // line 1 as the game holds it since "New Game" or "Continue"
     std::vector<std::string> before;
     std::string after;
   };
   const Case cases[] = {
-      {"only the password line", {"pw"}, "pw\r\n2-03\r\n"},
-      {"an empty password stays empty", {""}, "\r\n2-03\r\n"},
-      {"in order among others", {"pw", "1-02", "1-01"}, "pw\r\n1-01\r\n1-02\r\n2-03\r\n"},
-      {"the case-insensitive order", {"pw", "b-01", "A-02", "3-01"},
+      {"only the password line", "pw", {"pw"}, "pw\r\n2-03\r\n"},
+      {"an empty password stays empty", "", {""}, "\r\n2-03\r\n"},
+      {"in order among others", "pw", {"pw", "1-02", "1-01"}, "pw\r\n1-01\r\n1-02\r\n2-03\r\n"},
+      {"the case-insensitive order", "pw", {"pw", "b-01", "A-02", "3-01"},
        "pw\r\n2-03\r\n3-01\r\nA-02\r\nb-01\r\n"},
-      {"a listed level in another case or with blanks", {"pw", " 2-03 ", "2-03x", "2-03"},
+      {"a listed level in another case or with blanks", "pw", {"pw", " 2-03 ", "2-03x", "2-03"},
        "pw\r\n2-03\r\n2-03x\r\n"},
-      {"names equal once trimmed collapse to the first", {"pw", "1-01 ", " 1-01"},
+      {"names equal once trimmed collapse to the first", "pw", {"pw", "1-01 ", " 1-01"},
        "pw\r\n1-01 \r\n2-03\r\n"},
-      {"names differing in case both stay", {"pw", "x-01", "X-01"}, "pw\r\n2-03\r\nx-01\r\nX-01\r\n"},
-      {"blank lines go", {"pw", "", "  ", "1-01"}, "pw\r\n1-01\r\n2-03\r\n"},
-      // The file has lost its line 1: the one the game holds takes its place.
-      {"an empty save: the password line held, no levels", {}, "held\r\n2-03\r\n"},
+      {"names differing in case both stay", "pw", {"pw", "x-01", "X-01"},
+       "pw\r\n2-03\r\nx-01\r\nX-01\r\n"},
+      {"blank lines go", "pw", {"pw", "", "  ", "1-01"}, "pw\r\n1-01\r\n2-03\r\n"},
+      // The file has lost its line 1, or it was changed since the game read
+      // it: the one the game holds takes its place.
+      {"an empty save: the password line held, no levels", "held", {}, "held\r\n2-03\r\n"},
+      {"line 1 changed since", "held", {"other", "1-01"}, "held\r\n1-01\r\n2-03\r\n"},
+      {"the password taken out since", "held", {"", "1-01"}, "held\r\n1-01\r\n2-03\r\n"},
+      {"a password put in since", "", {"pw", "1-01"}, "\r\n1-01\r\n2-03\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    core::SavePasswordLine = "held";
+    core::SavePasswordLine = c.held;
     platform::WriteAllLines(core::SaveFilePath, c.before);
     WriteTimes(std::vector<std::string>(1000));
     EXPECT_TRUE(Record(10));
@@ -196,7 +204,7 @@ TEST_F(RecordsTest, ADamagedSaveGoesToAFreeName) {
   EXPECT_EQ(platform::ReadAllLines(Path("ann.sav.damaged")), std::vector<std::string>{"first"});
   EXPECT_EQ(platform::ReadAllLines(Path("ann.sav.damaged2")), std::vector<std::string>{"second"});
   EXPECT_TRUE(QFileInfo(Dir() + "/ann.sav.damaged3").isDir());
-  EXPECT_EQ(SaveBytes(), "\r\n2-03\r\n");
+  EXPECT_EQ(SaveBytes(), "pw\r\n2-03\r\n");
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].find("ann.sav.damaged3"), std::string::npos) << Boxes()[0];
 }

@@ -1,14 +1,17 @@
 // A saved game that vanishes or is damaged while it is played (another
-// copy's saved-games manager deletes it, a file manager replaces it) ends
-// nothing: the player is told, once, and the level cleared meanwhile is kept
-// in a save made afresh with the same line 1. A damaged file is never written
-// over: it is moved aside whole.
+// copy's saved-games manager deletes it, a file manager replaces it, a
+// program writes something else over it) ends nothing: the player is told,
+// once, and the level cleared meanwhile is kept in a save made afresh with
+// the same line 1. A damaged file is never written over: it is moved aside
+// whole. Line 1 is always the one the game holds since "New Game" or
+// "Continue", never one the file was given since.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +37,7 @@ using choice::TheChooseTower;
 using shell::TheLoadForm;
 
 // The ways a save can stop being readable while it is played.
-enum class Gone { kDeleted, kFolder, kPipe, kTooLarge, kLink, kUnreadable };
+enum class Gone { kDeleted, kFolder, kPipe, kTooLarge, kLink, kUnreadable, kJunk };
 
 class SaveGoneTest : public ScreenTest {
  protected:
@@ -56,17 +59,20 @@ class SaveGoneTest : public ScreenTest {
   std::string Save() const { return Path("saved games/ann.sav"); }
   QString QSave() const { return QString::fromStdString(Save()); }
 
-  // "Continue Saved Game", "ann" and its password, "Play!": the tower screen.
-  void Continue(const std::string& typed) {
+  // "Continue Saved Game", "ann" and a password, "Play!": whether the tower
+  // screen opens.
+  bool TryContinue(const std::string& typed) {
     core::NewGameStarted = false;
     TheLoadForm().Show();
     const auto found = TheLoadForm().SaveList()->findItems("ann", Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.size(), 1);
+    if (found.size() != 1) return false;
     TheLoadForm().SaveList()->setCurrentItem(found.front());
     platform::SetText(TheLoadForm().ContinuePasswordBox(), typed);
     QTest::mouseClick(TheLoadForm().PlayButton(), Qt::LeftButton);
-    ASSERT_TRUE(TheChooseTower().IsLoaded());
+    return TheChooseTower().IsLoaded();
   }
+  void Continue(const std::string& typed) { ASSERT_TRUE(TryContinue(typed)); }
   // "New Game" as "Ann" with a password: the story, after which the towers.
   void NewGame(const std::string& password) {
     core::NewGameStarted = true;
@@ -131,6 +137,15 @@ class SaveGoneTest : public ScreenTest {
       case Gone::kUnreadable:
         ASSERT_EQ(chmod(native.constData(), 0), 0);
         break;
+      case Gone::kJunk: {
+        std::mt19937 random(3000);
+        junk_.assign(3000, '\0');
+        for (char& b : junk_) b = static_cast<char>(random() & 0xFF);
+        QFile file(QSave());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(junk_.data(), static_cast<qint64>(junk_.size())), 3000);
+        break;
+      }
     }
   }
   // What stands at `path` is what Damage put at the save's place, untouched.
@@ -160,9 +175,13 @@ class SaveGoneTest : public ScreenTest {
         chmod(QFile::encodeName(QString::fromStdString(path)).constData(), 0644);
         EXPECT_EQ(platform::ReadFileBytes(path), bytesBefore);
         break;
+      case Gone::kJunk:
+        EXPECT_EQ(platform::ReadFileBytes(path), junk_);
+        break;
     }
   }
   std::string Outside() const { return elsewhere_.path().toStdString() + "/ann.sav"; }
+  std::string junk_;  // what Damage(Gone::kJunk) wrote
 
   size_t mark_ = 0;
   void Mark() { mark_ = Boxes().size(); }
@@ -179,6 +198,7 @@ bool HasText(const std::string& text, const std::string& part) {
 // The save stops being readable while level 1 is played: the clear is told
 // once, kept in a save made afresh with the same line 1, and the game goes on
 // to the grid, where the level shows its tick. A damaged file is kept aside.
+// The player's password still opens the save.
 TEST_F(SaveGoneTest, TheClearOfALevelWhoseSaveWentIsKept) {
   struct Case {
     const char* name;
@@ -186,7 +206,8 @@ TEST_F(SaveGoneTest, TheClearOfALevelWhoseSaveWentIsKept) {
   };
   std::vector<Case> cases = {{"deleted", Gone::kDeleted},      {"a folder", Gone::kFolder},
                              {"a pipe", Gone::kPipe},          {"too large", Gone::kTooLarge},
-                             {"a link elsewhere", Gone::kLink}};
+                             {"a link elsewhere", Gone::kLink},
+                             {"written over with 3,000 random bytes", Gone::kJunk}};
   if (geteuid() != 0) cases.push_back({"unreadable", Gone::kUnreadable});  // root reads it all
   const std::string line1 = core::MakeSavePasswordLine("moon");
   for (const Case& c : cases) {
@@ -226,18 +247,24 @@ TEST_F(SaveGoneTest, TheClearOfALevelWhoseSaveWentIsKept) {
     EXPECT_FALSE(TheChooseLevel2().Cleared(1));
     EXPECT_EQ(NewBoxes().size(), 1u);
     TheChooseLevel2().Unload();
+
+    Continue("moon");
+    EXPECT_EQ(NewBoxes().size(), 1u);
+    TheChooseTower().Unload();
   }
 }
 
 // The save goes before the grid opens: the grid and the tower screen open
 // and name the file once, with no level shown cleared, and the next clear
-// makes the save afresh.
+// makes the save afresh and says so.
 TEST_F(SaveGoneTest, ASaveGoneBeforeTheGridIsToldOnce) {
   struct Case {
     const char* name;
     Gone how;
-    size_t toldAtTheClear;  // a damaged file moved aside is told where it went
-  } cases[] = {{"deleted", Gone::kDeleted, 0}, {"a folder", Gone::kFolder, 1}};
+    const char* toldAtTheClear;  // made afresh, or where the damaged file went
+  } cases[] = {{"deleted", Gone::kDeleted, "made afresh"},
+               {"a folder", Gone::kFolder, ".damaged\""},
+               {"written over with random bytes", Gone::kJunk, ".damaged\""}};
   const std::string line1 = core::MakeSavePasswordLine("moon");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,11 +286,13 @@ TEST_F(SaveGoneTest, ASaveGoneBeforeTheGridIsToldOnce) {
 
     StartFirstLevel();
     ClearFirstLevel();
-    EXPECT_EQ(NewBoxes().size(), 1 + c.toldAtTheClear) << NewBoxes().back();
+    ASSERT_EQ(NewBoxes().size(), 2u) << NewBoxes().back();
+    EXPECT_TRUE(HasText(NewBoxes()[1], Save())) << NewBoxes()[1];
+    EXPECT_TRUE(HasText(NewBoxes()[1], c.toldAtTheClear)) << NewBoxes()[1];
     EXPECT_EQ(platform::ReadAllLines(Save()), (std::vector<std::string>{line1, "1-01"}));
     LeaveBanner();
     EXPECT_TRUE(TheChooseLevel2().Cleared(0));
-    EXPECT_EQ(NewBoxes().size(), 1 + c.toldAtTheClear);
+    EXPECT_EQ(NewBoxes().size(), 2u);
     TheChooseLevel2().Unload();
   }
 }
@@ -317,9 +346,9 @@ TEST_F(SaveGoneTest, ASaveMadeAfreshKeepsItsPasswordLine) {
 }
 
 // The plain password of an earlier copy whose change to its hash could not be
-// written at "Continue" (a full disk): the clears that follow keep line 1 as
-// the file holds it, but a save made afresh later begins with the hash the
-// game holds, never with the password itself.
+// written at "Continue" (a full disk): the clears that follow write the hash
+// the game holds, in the save as it stands and in one made afresh, never the
+// password itself.
 TEST_F(SaveGoneTest, APlainPasswordLeftInTheSaveIsNeverCopiedIntoAFreshOne) {
   platform::WriteAllLines(Save(), {" Moon ", "1-02"});
   Mark();
@@ -332,19 +361,59 @@ TEST_F(SaveGoneTest, APlainPasswordLeftInTheSaveIsNeverCopiedIntoAFreshOne) {
   OpenTowerOne();
   StartFirstLevel();
   ClearFirstLevel();
-  EXPECT_EQ(platform::ReadAllLines(Save()), (std::vector<std::string>{" Moon ", "1-01", "1-02"}));
+  std::vector<std::string> lines = platform::ReadAllLines(Save());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(core::IsPasswordHash(lines[0])) << lines[0];
+  EXPECT_TRUE(core::SavePasswordMatches(lines[0], "moon"));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+            (std::vector<std::string>{"1-01", "1-02"}));
   LeaveBanner();
 
   Damage(Gone::kDeleted);
   StartFirstLevel();
   ClearFirstLevel();
-  const std::vector<std::string> lines = platform::ReadAllLines(Save());
+  lines = platform::ReadAllLines(Save());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_TRUE(core::IsPasswordHash(lines[0])) << lines[0];
   EXPECT_TRUE(core::SavePasswordMatches(lines[0], "moon"));
   EXPECT_EQ(lines[1], "1-01");
   LeaveBanner();
   TheChooseLevel2().Unload();
+}
+
+// Line 1 of a save that still reads is changed while a level is played (by
+// hand, by another program): the clear writes back the line the game holds
+// since "Continue", so the player's own password still opens the save and
+// no other does. The cleared levels the file holds are kept.
+TEST_F(SaveGoneTest, ALineOneChangedInPlayGivesWayToTheGamesOwn) {
+  struct Case {
+    const char* name;
+    std::string changed;  // line 1 as it is put in the file in play
+    const char* opens;    // the password that line takes
+  } cases[] = {
+      {"another password's hash", core::MakeSavePasswordLine("sun"), "sun"},
+      {"the password taken out", "", ""},
+      {"a plain password", "Sun", "sun"},
+      {"text that is no password line", "hello world", "hello world"},
+  };
+  const std::string line1 = core::MakeSavePasswordLine("moon");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::WriteAllLines(Save(), {line1, "1-02"});
+    Continue("moon");
+    OpenTowerOne();
+    StartFirstLevel();
+    platform::WriteAllLines(Save(), {c.changed, "1-02", "1-03"});
+    Mark();
+    ClearFirstLevel();
+    EXPECT_EQ(NewBoxes(), std::vector<std::string>{});
+    EXPECT_EQ(platform::ReadAllLines(Save()), (std::vector<std::string>{line1, "1-01", "1-02", "1-03"}));
+    LeaveBanner();
+    TheChooseLevel2().Unload();
+
+    EXPECT_FALSE(TryContinue(c.opens)) << "another password opened the save";
+    TheLoadForm().Unload();
+  }
 }
 
 }  // namespace

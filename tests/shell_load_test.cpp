@@ -523,9 +523,10 @@ TEST_F(LoadFormTest, CancelAndTheCloseBoxGoBackToTheTitle) {
 
 namespace {
 
-// A save the game cannot read (larger than any save, or in a saves folder
-// that is a link) is named in a message when the player picks it and when
-// "Play!" is pressed; it is not continued, and the screen stays.
+// A save the game cannot read (larger than any save, holding bytes no save
+// holds, or in a saves folder that is a link) is named in a message when the
+// player picks it and when "Play!" is pressed; it is not continued, and the
+// screen stays.
 TEST_F(LoadFormTest, ADamagedSaveIsNamedAndCannotBeContinued) {
   struct Case {
     const char* name;
@@ -541,6 +542,13 @@ TEST_F(LoadFormTest, ADamagedSaveIsNamedAndCannotBeContinued) {
          ASSERT_TRUE(big.resize(2 << 20));
        },
        "larger"},
+      {"written over with bytes that are no text",
+       [&] {
+         QFile junk(Dir() + "/saved games/kim.sav");
+         ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+         ASSERT_EQ(junk.write(QByteArray("\r\n1-01\r\n\0\x01\x02\xff", 11)), 11);
+       },
+       "is damaged: it holds bytes that no saved game holds"},
       {"in a linked saves folder",
        [&] {
          platform::WriteAllLines(elsewhere.path().toStdString() + "/kim.sav", {"", "1-01"});
