@@ -417,10 +417,6 @@ bool IsLinked(const std::string& path) {
 }
 bool MakeDir(const std::string& path) { return QDir().mkpath(ToQtPath(path)); }
 
-bool RenameFile(const std::string& from, const std::string& to) {
-  return QFile::rename(ToQtPath(from), ToQtPath(to));
-}
-
 bool RenameInPlace(const std::string& path, const std::string& newName) {
   if (newName.empty() || newName.find('/') != std::string::npos || newName == "." || newName == "..")
     return false;

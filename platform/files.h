@@ -43,8 +43,6 @@ bool NameTaken(const std::string& path);
 bool IsLinked(const std::string& path);
 // Creates the folder together with any missing parent folders.
 bool MakeDir(const std::string& path);
-// Fails when `to` exists already.
-bool RenameFile(const std::string& from, const std::string& to);
 // Gives whatever stands at `path` (a file, a folder, a pipe, a link itself)
 // the name `newName` in the same folder. Never replaces anything that stands
 // at the new name, and never works through a linked folder.

@@ -113,9 +113,9 @@ TEST_F(PlatformFiles, FileOperations) {
   EXPECT_TRUE(MakeDir(AppPath("x\\y\\z")));
   EXPECT_TRUE(DirExists(AppPath("x\\y\\z")));
 
-  EXPECT_FALSE(RenameFile(a, b)) << "renaming onto an existing file";
+  EXPECT_FALSE(RenameInPlace(a, "b.txt")) << "renaming onto an existing file";
   EXPECT_EQ(ReadFileBytes(b), "two");
-  EXPECT_TRUE(RenameFile(a, c));
+  EXPECT_TRUE(RenameInPlace(a, "c.txt"));
   EXPECT_FALSE(FileExists(a));
 
   EXPECT_TRUE(CopyFile(c, b)) << "copy overwrites";
