@@ -94,8 +94,4 @@ int CountCompleted(const std::vector<std::string>& savedLines,
   return count;
 }
 
-bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName) {
-  return ClearedLevels(savedLines).Has(levelName);
-}
-
 }  // namespace core

@@ -74,7 +74,5 @@ class ClearedLevels {
 // complete exactly when the count equals its number of files.
 int CountCompleted(const std::vector<std::string>& savedLines,
                    const std::vector<std::string>& levelFiles);
-// Whether one of the saved-game lines names the level, as above.
-bool IsLevelCleared(const std::vector<std::string>& savedLines, const std::string& levelName);
 
 }  // namespace core

@@ -210,7 +210,6 @@ long long RoundHalfEven(double value) {
 }
 
 long long Int(double value) { return ClampToLong(std::floor(value)); }
-long long Fix(double value) { return ClampToLong(std::trunc(value)); }
 
 std::string Format00000(long long value) {
   // Built on the magnitude as unsigned so that the most negative value works.

@@ -46,11 +46,10 @@ std::string CStr(double value);
 std::string CStr(long long value);
 
 // To a whole number: nearest with a half to the even neighbour (2.5 -> 2,
-// 3.5 -> 4), floor, and toward zero. Values beyond the range of long long
+// 3.5 -> 4), and floor. Values beyond the range of long long
 // are clamped to it; NaN gives 0.
 long long RoundHalfEven(double value);
 long long Int(double value);
-long long Fix(double value);
 
 // The pattern "00000#": at least six digits with leading zeros; a negative
 // number gets a leading '-' before its six digits ("-000042").

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <ctime>
 #include <cstdio>
@@ -48,6 +47,33 @@ const Folder& CurrentFolder() {
 }
 
 bool g_write_failure = false;
+
+// A rewrite's temporary file is ".<name>" + kTempTag + six of kTempLetters.
+constexpr std::string_view kTempTag = ".zellora-tmp-";
+constexpr std::string_view kTempLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kTempTailSize = 6;
+
+// The wildcard match itself, letter for letter.
+bool MatchExactly(std::string_view p, std::string_view n) {
+  size_t pi = 0, ni = 0;
+  size_t star = std::string::npos, resume = 0;
+  while (ni < n.size()) {
+    if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
+      ++pi;
+      ++ni;
+    } else if (pi < p.size() && p[pi] == '*') {
+      star = pi++;
+      resume = ni;
+    } else if (star != std::string::npos) {
+      pi = star + 1;
+      ni = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (pi < p.size() && p[pi] == '*') ++pi;
+  return pi == p.size();
+}
 
 }  // namespace
 
@@ -201,17 +227,11 @@ int OpenFolderOf(const std::string& path, QByteArray* name) {
   return fd;
 }
 
-// A new hidden temporary file ".name.XXXXXX" in the open folder `dir`.
+// A new hidden temporary file in the open folder `dir` for a rewrite of the
+// file `name` there, named as TempFileName names it.
 int MakeTempFile(int dir, const QByteArray& name, QByteArray* temp) {
-  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static uint64_t state = static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
-                          static_cast<uint64_t>(time(nullptr));
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *temp = '.' + name + '.';
-    for (int i = 0; i < 6; ++i) {
-      state = state * 6364136223846793005ull + 1442695040888963407ull;
-      *temp += kLetters[(state >> 33) % 62];
-    }
+    *temp = QByteArray::fromStdString(TempFileName(name.toStdString()));
     const int fd = ::openat(dir, temp->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -397,10 +417,6 @@ bool IsLinked(const std::string& path) {
 }
 bool MakeDir(const std::string& path) { return QDir().mkpath(ToQtPath(path)); }
 
-bool RenameFile(const std::string& from, const std::string& to) {
-  return QFile::rename(ToQtPath(from), ToQtPath(to));
-}
-
 bool RenameInPlace(const std::string& path, const std::string& newName) {
   if (newName.empty() || newName.find('/') != std::string::npos || newName == "." || newName == "..")
     return false;
@@ -449,25 +465,7 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* why) 
 }
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
-  std::string p = LCase(pattern), n = LCase(name);
-  size_t pi = 0, ni = 0;
-  size_t star = std::string::npos, resume = 0;
-  while (ni < n.size()) {
-    if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
-      ++pi;
-      ++ni;
-    } else if (pi < p.size() && p[pi] == '*') {
-      star = pi++;
-      resume = ni;
-    } else if (star != std::string::npos) {
-      pi = star + 1;
-      ni = ++resume;
-    } else {
-      return false;
-    }
-  }
-  while (pi < p.size() && p[pi] == '*') ++pi;
-  return pi == p.size();
+  return MatchExactly(LCase(pattern), LCase(name));
 }
 
 namespace {
@@ -583,12 +581,33 @@ std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limi
   return bytes.toStdString();
 }
 
-bool IsTempFileName(std::string_view name, std::string_view target) {
-  if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
-  for (const char c : name.substr(name.size() - 6))
-    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-  return WildcardMatch(target, name.substr(1, name.size() - 8));
+std::string TempFileName(std::string_view name) {
+  static uint64_t state = static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
+                          static_cast<uint64_t>(time(nullptr));
+  std::string temp = '.' + std::string(name) + std::string(kTempTag);
+  for (size_t i = 0; i < kTempTailSize; ++i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    temp += kTempLetters[(state >> 33) % kTempLetters.size()];
+  }
+  return temp;
 }
+
+namespace {
+
+// Whether `name` is one that TempFileName gives for a file whose name matches
+// `target`, letter for letter: a plain ".times.dat.Ab12Cd", or the name in
+// another letter case, is someone else's.
+bool IsTempFileName(std::string_view name, std::string_view target) {
+  const size_t ends = kTempTag.size() + kTempTailSize;
+  if (name.size() < ends + 2 || name[0] != '.') return false;
+  const std::string_view tail = name.substr(name.size() - kTempTailSize);
+  if (name.substr(name.size() - ends, kTempTag.size()) != kTempTag ||
+      tail.find_first_not_of(kTempLetters) != std::string_view::npos)
+    return false;
+  return MatchExactly(target, name.substr(1, name.size() - ends - 1));
+}
+
+}  // namespace
 
 int RemoveStaleTempFiles(const std::string& dir, const std::vector<std::string>& targets) {
   QByteArray unused;
@@ -602,12 +621,13 @@ int RemoveStaleTempFiles(const std::string& dir, const std::vector<std::string>&
   int removed = 0;
   std::vector<std::string> stale;
   while (const dirent* entry = readdir(listing)) {
+    // The targets are game text, and so is every name the game writes.
+    const std::optional<std::string> name = GameName(QFile::decodeName(entry->d_name));
+    const bool temp = name && std::any_of(targets.begin(), targets.end(), [&](const std::string& target) {
+                        return IsTempFileName(*name, target);
+                      });
     struct stat st;
-    const std::string_view name = entry->d_name;
-    const bool temp = std::any_of(targets.begin(), targets.end(),
-                                  [&](const std::string& target) { return IsTempFileName(name, target); });
-    if (temp &&
-        fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+    if (temp && fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
       stale.emplace_back(entry->d_name);
   }
   for (const std::string& name : stale) removed += ::unlinkat(fd, name.c_str(), 0) == 0;

@@ -43,8 +43,6 @@ bool NameTaken(const std::string& path);
 bool IsLinked(const std::string& path);
 // Creates the folder together with any missing parent folders.
 bool MakeDir(const std::string& path);
-// Fails when `to` exists already.
-bool RenameFile(const std::string& from, const std::string& to);
 // Gives whatever stands at `path` (a file, a folder, a pipe, a link itself)
 // the name `newName` in the same folder. Never replaces anything that stands
 // at the new name, and never works through a linked folder.
@@ -135,15 +133,18 @@ std::string ReadFileBytes(const std::string& path, size_t limit = kByteFileLimit
 // The whole file as bytes, or nothing when it cannot be read as above.
 std::optional<std::string> TryReadFileBytes(const std::string& path, size_t limit = kByteFileLimit);
 
-// Whether `name` is the hidden temporary file that a rewrite of a file whose
-// name matches the wildcard `target` makes beside it (".times.dat.Ab12Cd" for
-// "times.dat"): one left behind by a write that was cut short.
-bool IsTempFileName(std::string_view name, std::string_view target);
-// Removes from `dir` the temporary files of the rewrites of the files named
-// by `targets` (wildcards, as above): regular files only, never a link or a
-// folder, and nothing at all from a linked `dir`. Gives how many went. For
-// the start of the program, once no other copy of the game can be writing
-// (platform/single_copy.h).
+// The name (no folder) of a new hidden temporary file for a rewrite of the
+// file `name`: ".times.dat.zellora-tmp-Ab12Cd" for "times.dat", the last six
+// letters or digits at random. Every rewrite (WriteAllLines,
+// WriteAllLinesOrTell, CopyFile) names its temporary file so.
+std::string TempFileName(std::string_view name);
+// Removes from `dir` what rewrites cut short (a kill, a crash) left behind:
+// the temporary files, named as above, of the files whose names match one of
+// `targets` (wildcards as above, but letter for letter: "times.dat" is not
+// "TIMES.DAT"). Nothing else goes, however much it looks like one; only
+// regular files, never a link or a folder, and nothing at all from a linked
+// `dir`. Gives how many went. For the start of the program, once no other
+// copy of the game can be writing (platform/single_copy.h).
 int RemoveStaleTempFiles(const std::string& dir, const std::vector<std::string>& targets);
 
 // For tests: while set, every rewrite (WriteAllLines, CopyFile) fails after

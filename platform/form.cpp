@@ -397,11 +397,6 @@ void Form::OnDeactivate() {
   Form_Deactivate();
 }
 
-void Form::OnPaint() {
-  HandlerScope scope;
-  Form_Paint();
-}
-
 void ShowScreen(Form& next, Form& current) {
   next.Show();
   if (&next != &current) current.Unload();

@@ -100,7 +100,6 @@ class Form {
   bool OnKeyPress(int keyAscii);
   void OnMouse(int kind, int button, int shift, int x, int y);
   void OnDeactivate();
-  void OnPaint();
 
  protected:
   virtual void Form_Load() {}
@@ -115,7 +114,6 @@ class Form {
   virtual void Form_MouseUp(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
   virtual void Form_Click() {}
   virtual void Form_Deactivate() {}
-  virtual void Form_Paint() {}
 
  private:
   void Load();

@@ -32,10 +32,6 @@ void StringList::AddItem(const std::string& item) {
   items_.insert(at, item);
 }
 
-void StringList::RemoveItem(int index) {
-  if (index >= 0 && index < ListCount()) items_.erase(items_.begin() + index);
-}
-
 const std::string& StringList::List(int index) const {
   static const std::string empty;
   return index >= 0 && index < ListCount() ? items_[static_cast<size_t>(index)] : empty;

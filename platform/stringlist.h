@@ -10,7 +10,6 @@ class StringList {
  public:
   explicit StringList(bool sorted = false) : sorted_(sorted) {}
   void AddItem(const std::string& item);
-  void RemoveItem(int index);
   void Clear() { items_.clear(); }
   int ListCount() const { return static_cast<int>(items_.size()); }
   // Out of range reads as empty text.

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/best_times.h"
+#include "core/saved_game.h"
+#include "core/settings.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
 #include "platform/signals.h"
@@ -12,16 +15,21 @@
 namespace shell {
 namespace {
 
-// The files the game rewrites, by folder: the best times and the settings
-// beside the program, the saved games and their folder's marker file.
-struct Rewritten {
-  const char* folder;
-  std::vector<std::string> files;
-};
-const Rewritten kRewritten[] = {
-    {"", {"times.dat", "zldata.dat"}},
-    {"\\saved games\\", {"?*.sav", "dir.txt"}},
-};
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Takes away the temporary files that writes cut short by a kill or a crash
+// left beside the files they rewrite, and nothing of anyone else's. The game
+// rewrites the best times and the settings beside the program, the saved
+// games and their folder's marker file, each under the name it has on disk,
+// and makes them under the name it gives them (a save's in lower case).
+void RemoveWritesCutShort() {
+  platform::RemoveStaleTempFiles(platform::ProgramFolder(),
+                                 {"times.dat", "zldata.dat", NameOf(core::BestTimesPath()),
+                                  NameOf(core::SettingsPath())});
+  std::vector<std::string> saves = core::ListSaveFiles();
+  saves.insert(saves.end(), {"?*.sav", "dir.txt"});
+  platform::RemoveStaleTempFiles(core::SavesFolder(), saves);
+}
 
 }  // namespace
 
@@ -30,10 +38,7 @@ void StartProgram() {
   // would take away the temporary files of the first copy's writes, and the
   // two would undo each other's changes.
   if (!platform::TakeProgramFolder()) platform::Fatal(kAlreadyRunning);
-  // Writes cut short by a kill or a crash leave their temporary files behind
-  // beside the files they rewrite; only those go, nothing of anyone else's.
-  for (const Rewritten& r : kRewritten)
-    platform::RemoveStaleTempFiles(platform::AppPath(r.folder), r.files);
+  RemoveWritesCutShort();
   // A termination signal ends the game as the title's "Quit" does.
   platform::OnTerminationSignal([] { TheTitle().Command2_Click(); });
   TheTitle().Show();

@@ -157,24 +157,23 @@ TEST(PlatformBasic, PrintedAgainMatchesOnlyPlainNumbers) {
 TEST(PlatformBasic, WholeNumbers) {
   struct Case {
     double value;
-    long long even, floor, fix;
+    long long even, floor;
   };
   const Case cases[] = {
-      {0.5, 0, 0, 0},     {1.5, 2, 1, 1},     {2.5, 2, 2, 2},      {3.5, 4, 3, 3},
-      {-0.5, 0, -1, 0},   {-2.5, -2, -3, -2}, {-3.5, -4, -4, -3},  {2.4999, 2, 2, 2},
-      {2.5001, 3, 2, 2},  {-2.7, -3, -3, -2}, {17.5, 18, 17, 17},  {35.5, 36, 35, 35},
-      {4503599627370497.0, 4503599627370497LL, 4503599627370497LL, 4503599627370497LL},
+      {0.5, 0, 0},     {1.5, 2, 1},     {2.5, 2, 2},      {3.5, 4, 3},
+      {-0.5, 0, -1},   {-2.5, -2, -3},  {-3.5, -4, -4},   {2.4999, 2, 2},
+      {2.5001, 3, 2},  {-2.7, -3, -3},  {17.5, 18, 17},   {35.5, 36, 35},
+      {4503599627370497.0, 4503599627370497LL, 4503599627370497LL},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RoundHalfEven(c.value), c.even) << c.value;
     EXPECT_EQ(Int(c.value), c.floor) << c.value;
-    EXPECT_EQ(Fix(c.value), c.fix) << c.value;
   }
   constexpr long long kMax = std::numeric_limits<long long>::max();
   constexpr long long kMin = std::numeric_limits<long long>::min();
   EXPECT_EQ(RoundHalfEven(1e300), kMax);
   EXPECT_EQ(Int(-1e300), kMin);
-  EXPECT_EQ(Fix(std::numeric_limits<double>::infinity()), kMax);
+  EXPECT_EQ(Int(std::numeric_limits<double>::infinity()), kMax);
   EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/basic.h"
 #include "platform/browser.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
@@ -112,9 +113,9 @@ TEST_F(PlatformFiles, FileOperations) {
   EXPECT_TRUE(MakeDir(AppPath("x\\y\\z")));
   EXPECT_TRUE(DirExists(AppPath("x\\y\\z")));
 
-  EXPECT_FALSE(RenameFile(a, b)) << "renaming onto an existing file";
+  EXPECT_FALSE(RenameInPlace(a, "b.txt")) << "renaming onto an existing file";
   EXPECT_EQ(ReadFileBytes(b), "two");
-  EXPECT_TRUE(RenameFile(a, c));
+  EXPECT_TRUE(RenameInPlace(a, "c.txt"));
   EXPECT_FALSE(FileExists(a));
 
   EXPECT_TRUE(CopyFile(c, b)) << "copy overwrites";
@@ -503,52 +504,107 @@ TEST_F(PlatformFiles, AFolderSwappedForALinkMidWriteSendsNothingOutside) {
 }
 
 // The start takes away the temporary files of the game's own rewrites cut
-// short, and nothing else: a player's hidden files of the same shape (".notes
-// .backup") and the temporary names of files the folder does not hold stay.
+// short, and nothing else: not a player's hidden file that merely looks like
+// one (".times.dat.backup"), nor a name of the game's form for a file that is
+// not one of the targets, in another letter case, or with another tail.
 TEST_F(PlatformFiles, StaleTemporaryFilesAreRecognisedAndRemoved) {
   QTemporaryDir outside;
   const std::vector<std::string> beside = {"times.dat", "zldata.dat"};
-  const std::vector<std::string> saves = {"?*.sav", "dir.txt"};
+  const std::vector<std::string> saves = {"\xc9va.SAV", "?*.sav", "dir.txt"};
+  const std::string times = TempFileName("times.dat");
+  const size_t tail = times.size() - std::string(".times.dat").size();
   struct Case {
-    QString name;
+    std::string name;  // game text
     bool removed;
   };
   const Case programFolder[] = {
-      {".times.dat.Ab12Cd", true},   {".zldata.dat.x9Y8z7", true},
-      {".TIMES.DAT.q1W2e3", true},   // the file spelled in another case on disk
-      {".notes.backup", false},      {".todo.list.Draft1", false},
-      {".tom.sav.x9Y8z7", false},    // a save is never written here
-      {".times.dat.Ab12C", false},   {".times.dat.Ab12C_", false},
-      {".times.dat.", false},        {"times.dat.Ab12Cd", false},
-      {"..dat.Ab12Cd", false},       {".Ab12Cd", false},
-      {".hidden", false},            {"tom.sav", false},
+      {times, true},
+      {TempFileName("zldata.dat"), true},
+      {TempFileName("times.dat"), true},  // another one of the same file
+      // A player's own files.
+      {".times.dat.backup", false},
+      {".zldata.dat.old123", false},
+      {".TIMES.DAT.Ab12Cd", false},
+      {".zldata.dat.ABCDEF", false},
+      {".times.dat.Ab12Cd", false},
+      {".notes.backup", false},
+      {"times.dat.bak", false},
+      // Near the game's own names, but none of them.
+      {times.substr(0, times.size() - 1), false},            // a letter short
+      {times + "7", false},                                  // a letter more
+      {times.substr(0, times.size() - 1) + "_", false},      // no letter or digit
+      {times.substr(1), false},                              // not hidden
+      {".times.dat" + UCase(times.substr(times.size() - tail)), false},  // the tag in capitals
+      {TempFileName("TIMES.DAT"), false},                    // a file the folder spells otherwise
+      {TempFileName("times.dat.bak"), false},
+      {TempFileName("ann.sav"), false},                      // a save is never written here
+      {TempFileName(""), false},
+      {"." + TempFileName("times.dat"), false},
   };
   const Case savedGames[] = {
-      {".ann.sav.Q1w2E3", true},        {".dir.txt.Zz00Zz", true},
-      {".bob smith.SAV.a1b2c3", true},  {".ann.txt.abcdef", false},
-      {".notes.backup", false},         {".times.dat.Ab12Cd", false},
-      {"..sav.Ab12Cd", false},          {"ann.sav", false},
+      {TempFileName("ann.sav"), true},
+      {TempFileName("\xc9va.SAV"), true},  // a save spelled so on disk
+      {TempFileName("zo\xe9.sav"), true},  // a new save, with a letter beyond ASCII
+      {TempFileName("dir.txt"), true},
+      {".ann.sav.backup", false},
+      {".ann.sav.keepme", false},
+      {".dir.txt.backup", false},
+      {".ann.sav.Q1w2E3", false},
+      {TempFileName("\xe9va.SAV"), false},
+      {TempFileName("DIR.TXT"), false},
+      {TempFileName(".sav"), false},
+      {TempFileName("ann.txt"), false},
+      {TempFileName("times.dat"), false},  // never written here
   };
-  for (const Case& c : programFolder) Put(c.name, "x");
-  for (const Case& c : savedGames) Put("saved games/" + c.name, "x");
-  Put(".zldata.dat.Ab12Cd/inside", "kept");  // a folder of that name
-  QFile::link(outside.path(), temp_.path() + "/.times.dat.Lk12Lk");
+  const auto onDisk = [](const std::string& name) { return QString::fromLatin1(name); };
+  for (const Case& c : programFolder) Put(onDisk(c.name), "x");
+  for (const Case& c : savedGames) Put("saved games/" + onDisk(c.name), "x");
+  // A folder, and a link, of the game's form: never taken away.
+  const QString folder = onDisk(TempFileName("zldata.dat")), link = onDisk(TempFileName("times.dat"));
+  Put(folder + "/inside", "kept");
+  QFile::link(outside.path(), temp_.path() + "/" + link);
 
   EXPECT_EQ(RemoveStaleTempFiles(root_, beside), 3);
-  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\"), saves), 3);
+  EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\"), saves), 4);
   for (const Case& c : programFolder)
-    EXPECT_EQ(QFileInfo::exists(temp_.path() + "/" + c.name), !c.removed) << c.name.toStdString();
+    EXPECT_EQ(QFileInfo::exists(temp_.path() + "/" + onDisk(c.name)), !c.removed) << c.name;
   for (const Case& c : savedGames)
-    EXPECT_EQ(QFileInfo::exists(temp_.path() + "/saved games/" + c.name), !c.removed) << c.name.toStdString();
-  EXPECT_TRUE(QFileInfo(temp_.path() + "/.zldata.dat.Ab12Cd").isDir());
-  EXPECT_TRUE(QFileInfo(temp_.path() + "/.times.dat.Lk12Lk").isSymLink());
+    EXPECT_EQ(QFileInfo::exists(temp_.path() + "/saved games/" + onDisk(c.name)), !c.removed) << c.name;
+  EXPECT_TRUE(QFileInfo(temp_.path() + "/" + folder).isDir());
+  EXPECT_TRUE(QFileInfo(temp_.path() + "/" + link).isSymLink());
 
   // A linked folder is left alone.
-  QFile stale(outside.path() + "/.x.sav.Ab12Cd");
-  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-  stale.close();
+  const QString stale = onDisk(TempFileName("ann.sav"));
+  QFile file(outside.path() + "/" + stale);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
   QDir(temp_.path() + "/saved games").removeRecursively();
   QFile::link(outside.path(), temp_.path() + "/saved games");
   EXPECT_EQ(RemoveStaleTempFiles(AppPath("\\saved games\\"), saves), 0);
-  EXPECT_TRUE(QFile::exists(outside.path() + "/.x.sav.Ab12Cd"));
+  EXPECT_TRUE(QFile::exists(outside.path() + "/" + stale));
+}
+
+// A rewrite killed part-way, whether of lines or of a copy, leaves the old
+// file whole and its own temporary file beside it; the start's removal takes
+// exactly that file away.
+TEST_F(PlatformFiles, WhatAKilledRewriteLeavesIsRemovedAtTheStart) {
+  const std::string path = AppPath("saved games\\tom.sav");
+  Put("saved games/tom.sav", "secret\r\nA-1\r\n");
+  Put("big.txt", QByteArray(4000, 'x'));
+  for (const bool copy : {false, true}) {
+    SCOPED_TRACE(copy ? "copy" : "lines");
+    // The disk takes 100 bytes of a file, and the write past them is killed.
+    const int code = zltest::RunInChild(
+        [&] {
+          if (copy) CopyFile(AppPath("big.txt"), path);
+          else WriteAllLines(path, {"secret", "A-1", std::string(4000, 'x')});
+          return 0;
+        },
+        100, true);
+    EXPECT_EQ(code, 128 + SIGXFSZ) << "the write was not killed part-way";
+    EXPECT_EQ(ReadFileBytes(path), "secret\r\nA-1\r\n");
+    ASSERT_EQ(EntriesOf("saved games").size(), 2) << "no temporary file was left behind";
+    EXPECT_EQ(RemoveStaleTempFiles(AppPath("saved games"), {"tom.sav"}), 1);
+    EXPECT_EQ(EntriesOf("saved games"), QStringList{"tom.sav"});
+  }
 }

@@ -3,14 +3,19 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <csignal>
+#include <functional>
 
 #include "ceremony/congrats_form.h"
 #include "ceremony/end_animation.h"
 #include "ceremony/story_form.h"
+#include "core/best_times.h"
+#include "core/saved_game.h"
+#include "core/settings.h"
 #include "core/shared_state.h"
 #include "shell/load_form.h"
 #include "shell/title.h"
 #include "test_support.h"
+#include "tests/child_process.h"
 #include "tests/platform_game_run.h"
 
 namespace {
@@ -110,18 +115,60 @@ TEST_F(ProgramEndTest, ATerminationSignalEndsTheGameAsQuitDoes) {
   }
 }
 
-// Writes the game cut short (a kill, a crash) left their hidden temporary
-// files beside their targets; the next start removes them, and nothing else:
-// a player's hidden files of the same shape stay.
-TEST_F(ProgramEndTest, TheStartRemovesTheTemporaryFilesOfWritesCutShort) {
+// Every write of the game killed part-way (the settings, put in place and
+// saved; the best times, made and rewritten; a save rewritten and one made
+// anew; the saves folder's marker file) leaves its temporary file beside its
+// target. The next start of the program removes them all, and nothing else:
+// a player's hidden files that look like them stay.
+TEST_F(ProgramEndTest, TheStartRemovesWhatWritesKilledPartWayLeft) {
   zltest::CopyFromBuilt("zellora", Dir());
-  const QStringList stale = {".times.dat.Ab12Cd", ".zldata.dat.x9Y8z7", "saved games/.tom.sav.Q1w2E3",
-                             "saved games/.dir.txt.Zz00Zz"};
-  const QStringList kept = {".hidden", "times.dat.Ab12Cd", "saved games/.tom.sav.Ab12C",
-                            "levels/.A-1.lev.Ab12Cd", "images/.zltitle.jpg.Ab12Cd",
-                            ".notes.backup", ".todo.list.Draft1", ".tom.sav.Q1w2E3",
-                            "saved games/.ann.txt.abcdef", "saved games/.notes.backup"};
-  for (const QString& rel : stale + kept) {
+  const std::string eva = Path("saved games/\xc9va.SAV");  // a save spelled so on disk
+  const auto remove = [this](const char* rel) { return [this, rel] { QFile::remove(Dir() + "/" + rel); }; };
+  const struct {
+    const char* what;
+    std::function<void()> before, write;
+  } writers[] = {
+      {"the saves folder's marker", remove("saved games/dir.txt"), [] { shell::TheLoadForm().Show(); }},
+      {"a save's password made safe", [&] { platform::WriteAllLines(eva, {"pw", "1-01"}); },
+       [&] { core::UpgradeSavePasswordLine(eva); }},
+      {"a new save", [] {},
+       [] { platform::WriteAllLines(*core::SavePathForName("Zo\xe9"), {core::MakeSavePasswordLine("pw")}); }},
+      {"the settings", [] {}, [] { core::WriteSettings(core::ReadSettings()); }},
+      {"the settings put in place", remove("zldata.dat"), [] { core::EnsureSettingsFile(); }},
+      {"the best times", remove("times.dat"), [] { core::EnsureBestTimesFile(); }},
+      {"the best times spelled otherwise on disk",
+       [&] { platform::WriteAllLines(Path("TIMES.DAT"), std::vector<std::string>(1000)); },
+       [] { platform::WriteAllLines(core::BestTimesPath(), std::vector<std::string>(1000)); }},
+  };
+  const auto hidden = [&] {
+    QStringList names;
+    for (const QString& folder : {QString(), QString("saved games/")})
+      for (const QString& name : QDir(Dir() + "/" + folder).entryList(QDir::Hidden | QDir::Files))
+        if (name.startsWith('.')) names.push_back(folder + name);
+    return names;
+  };
+  for (const auto& writer : writers) {
+    SCOPED_TRACE(writer.what);
+    writer.before();
+    const qsizetype before = hidden().size();
+    // The disk takes 10 bytes of a file, and the write past them is killed.
+    const int code = zltest::RunInChild(
+        [&] {
+          writer.write();
+          return 0;
+        },
+        10, true);
+    EXPECT_EQ(code, 128 + SIGXFSZ) << "the write was not killed part-way";
+    EXPECT_EQ(hidden().size(), before + 1) << "no temporary file was left";
+  }
+  const QStringList stale = hidden();
+
+  const QStringList kept = {".times.dat.backup", ".zldata.dat.old123", ".TIMES.DAT.Ab12Cd",
+                            ".zldata.dat.ABCDEF", ".times.dat.Ab12Cd", ".notes.backup",
+                            "saved games/.ann.sav.backup", "saved games/.ann.sav.keepme",
+                            "saved games/.dir.txt.backup", "saved games/.\u00c9va.SAV.Q1w2E3",
+                            "levels/.A-1.lev.Ab12Cd", "times.dat.Ab12Cd"};
+  for (const QString& rel : kept) {
     QFile file(Dir() + "/" + rel);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << rel.toStdString();
   }

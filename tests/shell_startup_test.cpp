@@ -12,6 +12,7 @@
 
 #include "core/shared_state.h"
 #include "platform/fatal.h"
+#include "platform/files.h"
 #include "platform/screens.h"
 #include "shell/startup.h"
 #include "shell/title.h"
@@ -96,7 +97,7 @@ TEST(OneCopyPerFolder, ASecondCopySaysTheGameIsRunningAndTouchesNothing) {
   RunningGame first(dir.path());
   ASSERT_TRUE(first.Painted());
   // The first copy's write of the settings, half done.
-  Put(dir.path() + "/.zldata.dat.Ab12Cd", "Sound Off\r\n");
+  Put(dir.path() + "/" + QString::fromStdString(platform::TempFileName("zldata.dat")), "Sound Off\r\n");
   const auto before = Snapshot(dir.path());
 
   const zltest::GameStart second = zltest::StartGame(dir.path());
@@ -121,11 +122,12 @@ TEST(OneCopyPerFolder, TheFolderIsFreeOnceTheFirstCopyHasEndedHoweverItEnded) {
     SCOPED_TRACE(sig);
     RunningGame first(dir.path());
     ASSERT_TRUE(first.Painted());
-    Put(dir.path() + "/.times.dat.Ab12Cd", "cut short");
+    const QString temp = dir.path() + "/" + QString::fromStdString(platform::TempFileName("times.dat"));
+    Put(temp, "cut short");
     first.End(sig);
     const zltest::GameStart next = zltest::StartGame(dir.path());
     EXPECT_TRUE(next.painted) << next.errors;
-    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/.times.dat.Ab12Cd"));
+    EXPECT_FALSE(QFileInfo::exists(temp));
   }
 }
 

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     const std::vector<std::string> lines = core::ReadTowerList();
     const std::vector<std::string> saved{"1-01", " p1-02 ", ""};
+    const core::ClearedLevels cleared(saved);
     for (int t = 0; t <= static_cast<int>(lines.size() / 3) && t < 25; ++t) {
       const std::string prefix = core::TowerPrefix(lines, t);
       core::TowerDisplayName(lines, t);
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (const std::string& file : files) {
         const std::string name = core::LevelNameOf(file);
         core::LevelNumberOf(name);
-        core::IsLevelCleared(saved, name);
+        cleared.Has(name);
         core::IsPaddleLevel(name);
       }
       core::CountCompleted(saved, files);
