@@ -97,13 +97,15 @@ int ChooseLevel2::UnclearedCount() const {
 }
 
 void ChooseLevel2::Form_Load() {
+  // The tower list first: one the grid cannot be filled from is told before
+  // anything of the grid is drawn or shown.
+  Data.Clear();
+  for (const std::string& line : core::ReadTowerList()) Data.AddItem(line);
   SetCaption("Choose your level...");
   SetBackColor(0x808080);
   LayOut();
 
   folder_ = core::LevelFolder();
-  Data.Clear();
-  for (const std::string& line : core::ReadTowerList()) Data.AddItem(line);
   SavedList.Clear();
   for (const std::string& line : core::CurrentSaveLevels()) SavedList.AddItem(line);
   Show();
