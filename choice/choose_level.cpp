@@ -48,8 +48,24 @@ int Round(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
 int FrameAcross(int buttonWidth) { return static_cast<int>(std::ceil(6.0 / 160 * buttonWidth)); }
 int FrameDown(int buttonHeight) { return static_cast<int>(std::ceil(6.0 / 104 * buttonHeight)); }
 
-// A title keeps two pixels more from the edge.
-int TitleMargin(int buttonWidth) { return Round(6.0 / 160 * buttonWidth) + 2; }
+// What a button shows, its captions and its row of stars, keeps this many
+// pixels of the blue face between it and the frame all round: nearer, it
+// looks to run under the gold.
+constexpr int kFaceMargin = 3;
+QRect InsideTheMargin(int buttonWidth, int buttonHeight) {
+  const int across = FrameAcross(buttonWidth) + kFaceMargin;
+  const int down = FrameDown(buttonHeight) + kFaceMargin;
+  return QRect(across, down, buttonWidth - 2 * across, buttonHeight - 2 * down);
+}
+
+// The level's number caption in its size, or where it is wider than its
+// label at that size, in the largest size at which it fits.
+QFont NumberFont(const FontSpec& spec, const QString& caption, int width) {
+  QFont font = platform::MakeFont(spec);
+  while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(caption) > width)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
 
 // The tick keeps this far from the title, and is at most this many times as
 // high as it is wide.
@@ -97,13 +113,15 @@ int ChooseLevel2::UnclearedCount() const {
 }
 
 void ChooseLevel2::Form_Load() {
+  // The tower list first: one the grid cannot be filled from is told before
+  // anything of the grid is drawn or shown.
+  Data.Clear();
+  for (const std::string& line : core::ReadTowerList()) Data.AddItem(line);
   SetCaption("Choose your level...");
   SetBackColor(0x808080);
   LayOut();
 
   folder_ = core::LevelFolder();
-  Data.Clear();
-  for (const std::string& line : core::ReadTowerList()) Data.AddItem(line);
   SavedList.Clear();
   for (const std::string& line : core::CurrentSaveLevels()) SavedList.AddItem(line);
   Show();
@@ -122,7 +140,12 @@ void ChooseLevel2::LayOut() {
   const double bw = (sw - 0.02 * sw) / 5, bh = (sh - 1.3 * 0.1 * sh) / 5;
   PicUfo[2] = platform::LoadPicture(platform::AppPath("\\images\\levelbutton1.jpg"));
   const QCursor pointer = platform::HandPointer();
-  const int nameHeight = 2 * platform::TextHeight(kNameFont);
+  // The title takes the place of two lines of its text, centred; its label
+  // reaches down to the foot of the second line as drawn, one line spacing
+  // below the first, so that no letter of it loses its foot.
+  const QFontMetrics nameLines(platform::MakeFont(kNameFont));
+  const int nameHeight = 2 * nameLines.height();
+  const int nameLabelHeight = nameLines.lineSpacing() + nameLines.height();
   for (int i = 0; i < kGridButtons; ++i) {
     const int c = i % 5, r = i / 5;
     // Edges from the same formula on both sides, so that the buttons touch.
@@ -139,13 +162,14 @@ void ChooseLevel2::LayOut() {
 
     platform::LabelStyle number{kNumberFont, kNumberColour, std::nullopt,
                                 Qt::AlignHCenter | Qt::AlignTop, true};
-    lblLevelNumber[i] = platform::MakeLabel(button, 0, Round(0.05 * h), w, h / 2, "", number);
+    // Both captions stand inside the frame's margin; the title wraps there.
+    const QRect inside = InsideTheMargin(w, h);
+    lblLevelNumber[i] =
+        platform::MakeLabel(button, inside.left(), Round(0.05 * h), inside.width(), h / 2, "", number);
     platform::LabelStyle name{kNameFont, platform::kWhite, std::nullopt,
                               Qt::AlignHCenter | Qt::AlignTop, true};
-    // The title wraps inside the gold frame, never over it.
-    const int margin = TitleMargin(w);
-    lblLevelName[i] =
-        platform::MakeLabel(button, margin, (h - nameHeight) / 2, w - 2 * margin, nameHeight, "", name);
+    lblLevelName[i] = platform::MakeLabel(button, inside.left(), (h - nameHeight) / 2, inside.width(),
+                                          nameLabelHeight, "", name);
     for (platform::Label* label : {lblLevelNumber[i], lblLevelName[i]}) {
       label->setCursor(pointer);
       label->onClick = [this, i] { LevelButton_Click(i); };
@@ -224,8 +248,17 @@ void ChooseLevel2::DrawButton(int i, const std::string& label) {
     button->hide();
     return;
   }
-  lblLevelNumber[i]->setFont(platform::MakeFont(label.size() > 3 ? kLongNumberFont : kNumberFont));
-  platform::SetLabelText(lblLevelNumber[i], "Level " + label);
+  platform::Label* number = lblLevelNumber[i];
+  const QString caption = platform::ToQt("Level " + label);
+  const QFont font = NumberFont(label.size() > 3 ? kLongNumberFont : kNumberFont, caption, number->width());
+  number->setFont(font);
+  platform::SetLabelText(number, "Level " + label);
+  // Its letters keep the margin below the frame's top: a smaller size stands
+  // nearer the top of its line.
+  const QFontMetrics metrics(font);
+  const int inkTop = metrics.ascent() + metrics.tightBoundingRect(caption).top();
+  const int top = InsideTheMargin(button->width(), button->height()).top();
+  number->move(number->x(), std::max(Round(0.05 * button->height()), top - inkTop));
   platform::Label* title = lblLevelName[i];
   platform::SetLabelText(title, Damaged(i) ? "" : "\"" + TitleList.List(i) + "\"");
 
@@ -251,20 +284,20 @@ void ChooseLevel2::DrawButton(int i, const std::string& label) {
   button->Refresh();
 }
 
-// "Difficulty: " and n stars in a row centred on the face, just inside the
-// gold frame at the bottom, one star's width between the text and the first
-// star. A row too wide for the frame takes smaller stars. Returns the gap
+// "Difficulty: " and n stars in a row centred on the face, at the foot of
+// the frame's margin, one star's width between the text and the first star.
+// A row too wide for the margin takes smaller stars. Returns the gap
 // between the text and the first star, the row's height.
 QRect ChooseLevel2::DrawStarRow(platform::Surface& face, int n) {
   const int w = face.Width(), h = face.Height();
   const std::string text = "Difficulty: ";
   const int tw = platform::TextWidth(kStarFont, text);
   core::StarHeight = platform::TextHeight(kStarFont);
-  const int inside = w - 2 * FrameAcross(w) - 2;
+  const QRect inside = InsideTheMargin(w, h);
   int star = core::StarHeight;
-  if (tw + (n + 1) * star > inside) star = std::max(1, (inside - tw) / (n + 1));
+  if (tw + (n + 1) * star > inside.width()) star = std::max(1, (inside.width() - tw) / (n + 1));
   core::StarWidth = star;
-  const int y = h - FrameDown(h) - 1 - core::StarHeight;
+  const int y = inside.bottom() + 1 - core::StarHeight;
   const int x0 = Round(((w - tw) - (n + 1) * star) / 2.0);
   face.Text(x0, y, text, kStarFont, kYellow);
   const platform::Surface& mask = PicUfo[0];

@@ -56,6 +56,10 @@ ChooseTower& TheChooseTower() {
 
 void ChooseTower::Form_Load() {
   Timer1 = nullptr;  // the last showing's went with it; this one's is made last
+  // The tower list first: one the screen cannot be filled from is told before
+  // anything of the screen is drawn or shown.
+  Data.Clear();
+  for (const std::string& line : core::ReadTowerList()) Data.AddItem(line);
   platform::Randomize();
   SetCaption("Choose Your Tower...");
   SetBackColor(0xFF0000);
@@ -82,9 +86,6 @@ void ChooseTower::Form_Load() {
                                   "Choose", [this] { Command1_Click(); }, kChooseFont);
   Command1->hide();
   Command1->setEnabled(false);
-
-  Data.Clear();
-  for (const std::string& line : core::ReadTowerList()) Data.AddItem(line);
 
   PicUfo2 = platform::LoadPicture(platform::AppPath("\\images\\towerbutton.jpg"));
   const int bw = Round(0.7 * w), bh = Round(0.15 * h);

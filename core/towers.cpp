@@ -1,5 +1,7 @@
 #include "core/towers.h"
 
+#include <optional>
+
 #include "core/level_record.h"
 #include "platform/basic.h"
 #include "platform/fatal.h"
@@ -10,8 +12,6 @@ namespace core {
 using platform::Trim;
 
 std::string TowerListPath() { return platform::AppPath("\\resource\\towers.txt"); }
-
-std::vector<std::string> ReadTowerList() { return platform::ReadAllLines(TowerListPath(), kTowerListLimit); }
 
 std::string TowerLine(const std::vector<std::string>& lines, int n) {
   if (n < 0 || n >= static_cast<int>(lines.size())) return {};
@@ -30,16 +30,37 @@ std::string TowerBackground(const std::vector<std::string>& lines, int t) {
   return TowerLine(lines, 3 * t + 2);
 }
 
-std::string TowerBackgroundPath(const std::vector<std::string>& lines, int t) {
-  const std::string name = Trim(TowerBackground(lines, t));
-  if (!name.empty()) return platform::AppPath("\\images\\" + name);
+namespace {
+
+// What keeps tower t of the list from being shown: no background picture
+// for it (its line missing or blank), told with the list and that line.
+std::optional<std::string> BackgroundProblem(const std::vector<std::string>& lines, int t) {
+  if (!Trim(TowerBackground(lines, t)).empty()) return std::nullopt;
   const std::string list = "The tower list \"" + TowerListPath() + "\" ";
   const size_t line = 3 * static_cast<size_t>(t) + 3;  // counted from 1
   const std::string what = "the background picture of tower " + std::to_string(t + 1);
-  if (lines.empty()) platform::Fatal(list + "is empty: it names no tower.");
+  if (lines.empty()) return list + "is empty: it names no tower.";
   if (line > lines.size())
-    platform::Fatal(list + "ends before line " + std::to_string(line) + ", which names " + what + ".");
-  platform::Fatal(list + "leaves line " + std::to_string(line) + ", which names " + what + ", empty.");
+    return list + "ends before line " + std::to_string(line) + ", which names " + what + ".";
+  return list + "leaves line " + std::to_string(line) + ", which names " + what + ", empty.";
+}
+
+}  // namespace
+
+std::vector<std::string> ReadTowerList() {
+  std::vector<std::string> lines = platform::ReadAllLines(TowerListPath(), kTowerListLimit);
+  // The towers a player can be offered: the five main ones, and each bonus
+  // tower the bonus list shows with a name.
+  for (int t = 0; t < kMainTowers || 3 * static_cast<size_t>(t) + 1 < lines.size(); ++t) {
+    if (t >= kMainTowers && TowerDisplayName(lines, t).empty()) continue;
+    if (std::optional<std::string> problem = BackgroundProblem(lines, t)) platform::Fatal(*problem);
+  }
+  return lines;
+}
+
+std::string TowerBackgroundPath(const std::vector<std::string>& lines, int t) {
+  if (std::optional<std::string> problem = BackgroundProblem(lines, t)) platform::Fatal(*problem);
+  return platform::AppPath("\\images\\" + Trim(TowerBackground(lines, t)));
 }
 
 std::string LevelFolder() { return platform::AppPath("\\levels"); }

@@ -14,7 +14,11 @@ inline constexpr int kTowerFiveIndex = 4;
 inline constexpr const char* kTowerFiveName = "Tower Five: Tribulation";
 
 // The lines of \resource\towers.txt, as read. A missing file, or one larger
-// than any list of towers, stops the program.
+// than any list of towers, stops the program; so does a list that leaves a
+// tower it offers without a background picture (the five main towers, and
+// every bonus tower with a name): an empty list, one that ends too soon or
+// leaves that line blank. Its message names the list and the line, before
+// any screen shows what the list would fill.
 inline constexpr size_t kTowerListLimit = 64 << 10;
 std::string TowerListPath();
 std::vector<std::string> ReadTowerList();
@@ -26,8 +30,7 @@ std::string TowerPrefix(const std::vector<std::string>& lines, int t);
 std::string TowerDisplayName(const std::vector<std::string>& lines, int t);
 std::string TowerBackground(const std::vector<std::string>& lines, int t);
 // The path of tower t's background picture in \images\. A list that names
-// none for the tower (its line is missing or blank) stops the program with a
-// message that names the list and that line.
+// none for the tower stops the program, with the same message.
 std::string TowerBackgroundPath(const std::vector<std::string>& lines, int t);
 
 // The folder of the level files.

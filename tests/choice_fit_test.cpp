@@ -1,9 +1,9 @@
 // What ships fits the tower screen and the level grid at the screen sizes the
-// game is played at: every level's row of difficulty stars stays inside its
-// button and off its gold frame, every level's number label stays on its one
-// line above the title, every title wraps inside the button's frame and keeps
-// clear of the tick, and every caption a tower button can show reads on its
-// face.
+// game is played at, measured on what the buttons show: every level's number
+// and title show whole, the number on its one line above the title, and they
+// and the row of difficulty stars stand clear inside the gold frame; every
+// title keeps clear of the tick; and every caption a tower button can show
+// reads on its face.
 #include <QFontMetrics>
 #include <QTextLayout>
 #include <algorithm>
@@ -23,9 +23,10 @@
 
 namespace {
 
-// The rectangles of a wrapped title's lines as its label lays them out (the
-// lines it shows, in the button's coordinates).
-std::vector<QRect> TitleLines(const QLabel* label) {
+// The lines of a label's text as the label lays them out: its font, wrapped
+// at word boundaries within its width, each line centred, in the button's
+// coordinates; every line the text takes, also any the label has no room for.
+std::vector<QRect> LinesAsDrawn(const QLabel* label) {
   const QFontMetrics metrics(label->font());
   QTextLayout layout(label->text(), label->font());
   QTextOption option(Qt::AlignHCenter);
@@ -35,15 +36,61 @@ std::vector<QRect> TitleLines(const QLabel* label) {
   std::vector<QRect> lines;
   for (int top = 0;; top += metrics.lineSpacing()) {
     QTextLine line = layout.createLine();
-    if (!line.isValid() || top >= label->height()) break;
+    if (!line.isValid()) break;
     line.setLineWidth(label->width());
     const int width = static_cast<int>(std::ceil(line.naturalTextWidth()));
-    const QRect shown =
-        QRect((label->width() - width) / 2, top, width, metrics.height()) & label->rect();
-    lines.push_back(shown.translated(label->pos()));
+    lines.push_back(QRect((label->width() - width) / 2, top, width, metrics.height()).translated(label->pos()));
   }
   layout.endLayout();
   return lines;
+}
+
+// The lines a wrapped title shows: those its label has room for, cut to it.
+std::vector<QRect> TitleLines(const QLabel* label) {
+  std::vector<QRect> shown;
+  for (const QRect& line : LinesAsDrawn(label))
+    if (line.top() < label->geometry().bottom() + 1) shown.push_back(line & label->geometry());
+  return shown;
+}
+
+// The smallest rectangle that holds every pixel of an image that `marks`,
+// leaving out `ring` pixels all round.
+template <typename Marks>
+QRect Marked(const QImage& image, int ring, Marks marks) {
+  int left = image.width(), right = -1, top = image.height(), bottom = -1;
+  for (int y = ring; y < image.height() - ring; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = ring; x < image.width() - ring; ++x)
+      if (marks(x, y, row[x])) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Where `seen` differs from `bare`, leaving out the outermost ring (the
+// button's thin border). Both are 32-bit images of one size.
+QRect Ink(const QImage& seen, const QImage& bare) {
+  return Marked(seen, 1, [&](int x, int y, QRgb pixel) {
+    return pixel != reinterpret_cast<const QRgb*>(bare.constScanLine(y))[x];
+  });
+}
+
+// The pixels a label paints, in its parent's coordinates, with room below it
+// for as many lines as its text takes: what it paints past its own foot is
+// cut off on the screen.
+QRect LabelInk(QLabel* label) {
+  const QSize size = label->size();
+  label->resize(size.width(), 4 * size.height());
+  const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  label->resize(size);
+  return Marked(shown, 0, [](int, int, QRgb pixel) { return qAlpha(pixel) != 0; }).translated(label->pos());
+}
+
+std::string Describe(const QRect& r) {
+  return std::to_string(r.left()) + "," + std::to_string(r.top()) + " to " + std::to_string(r.right()) +
+         "," + std::to_string(r.bottom());
 }
 
 // The inside of a level button's gold frame: its blue face, found on the
@@ -77,10 +124,18 @@ class ShippedGridFitTest : public zltest::ScreenTest {
   }
 };
 
-TEST_F(ShippedGridFitTest, StarsAndLabelsFitTheirButtons) {
-  const platform::FontSpec starFont{"Times New Roman", 10, true};
+// What each level button shows the player, grabbed with its captions over
+// its face, at both screen sizes, on every shipped level of every tower: its
+// number on one line above its title, the title in at most two lines, each
+// caption whole (no line wider than its label, none past its foot), and the
+// captions and the row of "Difficulty:" and its stars clear of the gold frame
+// by kClear pixels of the face all round.
+TEST_F(ShippedGridFitTest, CaptionsAndStarRowsShowWholeInsideTheFrame) {
+  constexpr int kClear = 3;
   const int towers = static_cast<int>(core::ReadTowerList().size()) / 3;
   ASSERT_GE(towers, 7);
+  const platform::Surface picture = platform::LoadPicture(Path("images/levelbutton1.jpg"));
+  int checked = 0;
   for (const QSize size : {QSize(800, 600), QSize(1024, 768)}) {
     platform::SetScreenSizeForTesting(size.width(), size.height());
     for (int t = 0; t < towers; ++t) {
@@ -91,31 +146,49 @@ TEST_F(ShippedGridFitTest, StarsAndLabelsFitTheirButtons) {
       const int levels = std::min<int>(static_cast<int>(grid.Files().size()), choice::kGridButtons);
       for (int i = 0; i < levels; ++i) {
         SCOPED_TRACE(std::to_string(size.width()) + " " + grid.Files()[static_cast<size_t>(i)]);
-        const int width = grid.LevelButton[i]->width();
-        const int stars = choice::DifficultyStars(grid.DifficultyList.List(i));
-        // "Difficulty: ", a star's width of gap, then the stars.
-        const int row = platform::TextWidth(starFont, "Difficulty: ") + (stars + 1) * core::StarWidth;
-        EXPECT_LE(row, width) << stars << " stars";
-        const platform::Label* number = grid.lblLevelNumber[i];
-        EXPECT_LE(QFontMetrics(number->font()).horizontalAdvance(number->text()), number->width())
-            << number->text().toStdString();
-        // The title, wrapped as its label wraps it, keeps off the gold frame
-        // and within its two lines.
-        const platform::Label* title = grid.lblLevelName[i];
-        const QRect text = QFontMetrics(title->font())
-                               .boundingRect(title->geometry().adjusted(0, 0, 0, 1000),
-                                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                                             title->text());
-        // The face's gold frame takes 6 of its picture's 160 pixels a side.
-        const int frame = static_cast<int>(std::ceil(6.0 / 160 * width));
-        EXPECT_GT(text.left(), frame) << title->text().toStdString();
-        EXPECT_LT(text.right(), width - 1 - frame) << title->text().toStdString();
-        EXPECT_LE(text.height(), 2 * QFontMetrics(title->font()).lineSpacing())
-            << title->text().toStdString();
+        platform::PictureBox* button = grid.LevelButton[i];
+        const int w = button->width(), h = button->height();
+        platform::Surface bare(w, h);
+        platform::StretchBlt(bare, 0, 0, w, h, picture, 0, 0, picture.Width(), picture.Height(),
+                             platform::SRCCOPY);
+        const QRect clear = InsideTheFrame(bare.Image()).adjusted(kClear, kClear, -kClear, -kClear);
+        const QImage seen = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage face = button->Picture().Image().convertToFormat(QImage::Format_RGB32);
+        const QImage plain = bare.Image().convertToFormat(QImage::Format_RGB32);
+        platform::Label* number = grid.lblLevelNumber[i];
+        platform::Label* title = grid.lblLevelName[i];
+        struct Part {
+          std::string what;
+          QRect ink;
+        };
+        const Part parts[] = {{"the number " + number->text().toStdString(), LabelInk(number)},
+                              {"the title " + title->text().toStdString(), LabelInk(title)},
+                              {"the star row", Ink(face, plain)}};
+        // The parts make up all the button shows.
+        QRect all;
+        for (const Part& part : parts) {
+          ASSERT_FALSE(part.ink.isEmpty()) << part.what;
+          all |= part.ink;
+          EXPECT_TRUE(clear.contains(part.ink))
+              << part.what << ": ink " << Describe(part.ink) << ", clear of the frame " << Describe(clear);
+        }
+        EXPECT_TRUE(all.contains(Ink(seen, plain)));
+        for (platform::Label* label : {number, title}) {
+          const std::string text = label->text().toStdString();
+          const std::vector<QRect> lines = LinesAsDrawn(label);
+          ASSERT_FALSE(lines.empty());
+          EXPECT_LE(lines.size(), label == number ? 1u : 2u) << text;
+          for (const QRect& line : lines) EXPECT_LE(line.width(), label->width()) << text;
+          EXPECT_LE(parts[label == number ? 0 : 1].ink.bottom(), label->geometry().bottom())
+              << text << " is cut off at its foot";
+        }
+        EXPECT_LT(parts[0].ink.bottom() + 1, parts[1].ink.top()) << "the number runs into the title";
+        ++checked;
       }
       grid.Unload();
     }
   }
+  EXPECT_GT(checked, 200);
 }
 
 // At both screen sizes, on every shipped level of every tower, a cleared

@@ -1,16 +1,19 @@
-// The tower screen: which towers open for a saved game, the bonus list, and
-// the ways back to the title.
+// The tower screen: which towers open for a saved game, the bonus list, the
+// ways back to the title, and a tower list it cannot be shown from.
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "choice/choose_level.h"
 #include "choice/choose_tower.h"
 #include "core/shared_state.h"
 #include "platform/clock.h"
+#include "platform/fatal.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "shell/load_form.h"
 #include "shell/title.h"
 #include "test_support.h"
 
@@ -31,7 +34,7 @@ class ChooseTowerTest : public zltest::ScreenTest {
   }
   void TearDown() override {
     for (platform::Form* f : std::initializer_list<platform::Form*>{
-             &TheChooseTower(), &choice::TheChooseLevel2(), &shell::TheTitle()})
+             &TheChooseTower(), &choice::TheChooseLevel2(), &shell::TheTitle(), &shell::TheLoadForm()})
       f->Unload();
     ScreenTest::TearDown();
   }
@@ -254,6 +257,88 @@ TEST_F(ChooseTowerTest, ButtonsTheMouseLeftShowTheirPlainFacesAgain) {
       EXPECT_EQ(screen.Timer1->Enabled(), step.hover >= 0);
     }
   }
+}
+
+// A tower list the towers cannot be shown from is told as it is read, over
+// the screen the player came from: no blank tower screen, and no blank grid,
+// is ever shown behind the message. The message is the game's own end; what
+// the screen shows is written down while the box is up, and the box then
+// throws in place of ending the test program.
+TEST_F(ChooseTowerTest, ATowerListThatCannotBeShownIsToldBeforeAnyBlankScreen) {
+  const std::vector<std::string> shipped = platform::ReadAllLines(Path("resource/towers.txt"));
+  ASSERT_GE(shipped.size(), 21u);
+  std::vector<std::string> fourAndAHalf(shipped.begin(), shipped.begin() + 14);
+  std::vector<std::string> bonusWithoutPicture(shipped.begin(), shipped.begin() + 17);
+  std::vector<std::string> blankPicture = shipped;
+  blankPicture[8] = "  ";
+  const std::string list = "The tower list \"" + platform::AppPath("\\resource\\towers.txt") + "\" ";
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"empty", {}, list + "is empty: it names no tower."},
+      {"ends in tower five", fourAndAHalf,
+       list + "ends before line 15, which names the background picture of tower 5."},
+      {"a bonus tower without its picture", bonusWithoutPicture,
+       list + "ends before line 18, which names the background picture of tower 6."},
+      {"a blank picture line", blankPicture,
+       list + "leaves line 9, which names the background picture of tower 3, empty."},
+  };
+  const std::pair<std::string, platform::Form*> screens[] = {{"saved games", &shell::TheLoadForm()},
+                                                             {"towers", &TheChooseTower()},
+                                                             {"grid", &choice::TheChooseLevel2()},
+                                                             {"title", &shell::TheTitle()}};
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const auto& [name, form] : screens)
+      if (form->IsVisible()) names.push_back(name);
+    return names;
+  };
+  struct MessageUp {
+    std::string text;
+    std::vector<std::string> shown;
+  };
+  struct GameEndsForReal {
+    GameEndsForReal() { platform::SetFatalThrows(false); }
+    ~GameEndsForReal() { platform::SetFatalThrows(true); }
+  };
+  platform::SetMsgBoxResponder([&](const platform::MsgBoxCall& call) -> int {
+    throw MessageUp{call.text, shown()};
+  });
+  // The two ways the list is read on the way to a tower: the tower screen
+  // after a saved game is continued, and the grid of a chosen tower.
+  enum Way { kContinue, kChooseATower };
+  for (const Way way : {kContinue, kChooseATower})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (way == kContinue ? ", continuing" : ", choosing a tower"));
+      platform::WriteAllLines(Path("resource/towers.txt"), shipped);
+      std::optional<MessageUp> message;
+      try {
+        GameEndsForReal fatal;
+        if (way == kChooseATower) {
+          TheChooseTower().Show();
+          platform::WriteAllLines(Path("resource/towers.txt"), c.lines);
+          TheChooseTower().TButton_Click(0);
+        } else {
+          platform::WriteAllLines(Path("resource/towers.txt"), c.lines);
+          core::NewGameStarted = false;
+          shell::TheLoadForm().Show();
+          shell::TheLoadForm().SaveList()->setCurrentRow(0);
+          shell::TheLoadForm().Command4_Click();
+        }
+      } catch (const MessageUp& up) {
+        message = up;
+      }
+      if (!message) {
+        ADD_FAILURE() << "no message as the list was read";
+      } else {
+        EXPECT_EQ(message->text, c.told);
+        EXPECT_EQ(message->shown, std::vector<std::string>{way == kContinue ? "saved games" : "towers"});
+      }
+      for (const auto& [name, form] : screens) form->Unload();
+    }
 }
 
 }  // namespace
