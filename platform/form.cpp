@@ -402,6 +402,8 @@ void Form::OnPaint() {
   Form_Paint();
 }
 
+bool IsScreenWindow(const QWidget* window) { return dynamic_cast<const FormWindow*>(window) != nullptr; }
+
 void ShowScreen(Form& next, Form& current) {
   next.Show();
   if (&next != &current) current.Unload();

@@ -136,6 +136,10 @@ class Form {
   bool unloading_ = false;
 };
 
+// Whether `window` is a screen's own window (not a message box, a menu or
+// another window that Qt makes).
+bool IsScreenWindow(const QWidget* window);
+
 // The hand-over between full-screen windows: show the next screen (which
 // loads it afresh), then unload this one.
 void ShowScreen(Form& next, Form& current);
