@@ -415,7 +415,9 @@ QSize ScreenSize() {
   return QSize(1024, 768);
 }
 
-void SetScreenSizeForTesting(int width, int height) { testScreenSize = QSize(width, height); }
+void SetScreenSizeForTesting(int width, int height) {
+  testScreenSize = width > 0 && height > 0 ? QSize(width, height) : QSize();
+}
 
 void EndProgram() {
   if (endRecords) {
@@ -432,6 +434,11 @@ void ResetProgramEndedForTesting() { ended = false; }
 
 void SetModalResponder(std::function<void(Form&)> responder) {
   modalResponder = std::move(responder);
+}
+
+void CloseEveryScreenForTesting() {
+  for (Form* form : AllForms()) form->Destroy();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace platform

@@ -121,6 +121,7 @@ class Form {
   void Load();
   void Destroy();
   void LayoutClient();
+  friend void CloseEveryScreenForTesting();
 
   std::string name_;
   WindowStyle style_;
@@ -145,7 +146,7 @@ bool IsScreenWindow(const QWidget* window);
 void ShowScreen(Form& next, Form& current);
 
 // The size full-screen windows take: the primary screen's, unless a test has
-// set another.
+// set another (an empty size goes back to the primary screen's).
 QSize ScreenSize();
 void SetScreenSizeForTesting(int width, int height);
 
@@ -159,5 +160,10 @@ void ResetProgramEndedForTesting();
 // For tests: answers every modal window instead of a nested event loop.
 // After the responder returns, a window it left open is unloaded.
 void SetModalResponder(std::function<void(Form&)> responder);
+
+// For tests: every screen's window goes at once, as at the program's end (no
+// unload step runs, nothing is saved), with its timers and the menus and
+// boxes still open over it.
+void CloseEveryScreenForTesting();
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -168,6 +169,31 @@ TEST_F(FormTest, AModalWindowCanUnloadItsOwnerWhileTheOwnersHandlerWaits) {
   EXPECT_FALSE(preview.IsLoaded());
   EXPECT_TRUE(game.IsVisible());
   EXPECT_EQ(grid.ticks, 3);
+}
+
+// What one test leaves open goes before the next one starts: every screen's
+// window with its timers and the menu open in it, without the screens' own
+// unload steps.
+TEST_F(FormTest, EveryScreenCanBeClosedAtOnceWithoutItsUnloadStep) {
+  Probe full, dialog(WindowStyle::Dialog);
+  full.Show();
+  dialog.Show();
+  QMenu* menu = platform::AddMenu(full.Menus(), "Options");
+  platform::AddMenuItem(menu, "Fast", [] {});
+  menu->popup(QPoint(10, 10));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activePopupWidget(), menu);
+  QPointer<QWidget> window = full.Window();
+
+  platform::CloseEveryScreenForTesting();
+  EXPECT_FALSE(full.IsLoaded());
+  EXPECT_FALSE(dialog.IsLoaded());
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(full.queries + dialog.queries, 0) << "no unload step ran";
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  const int ticks = full.ticks;
+  platform::AdvanceClock(100);
+  EXPECT_EQ(full.ticks, ticks);
 }
 
 // Counts the paints of one window.
