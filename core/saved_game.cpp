@@ -105,16 +105,6 @@ std::optional<std::string> TryReadSavedGame(const std::string& path, SavedGameLi
   return std::nullopt;
 }
 
-namespace {
-
-// The troubles of the current save told so far, each once.
-std::set<std::string>& ToldTroubles() {
-  static std::set<std::string> told;
-  return told;
-}
-
-}  // namespace
-
 CurrentSave ReadCurrentSave() {
   CurrentSave save;
   const std::string& path = SaveFilePath;
@@ -124,12 +114,12 @@ CurrentSave ReadCurrentSave() {
     save.problem = nothingThere ? "is missing" : *problem;
     return save;
   }
-  ToldTroubles().clear();
+  ToldSaveTroubles.clear();
   return save;
 }
 
 void TellSaveTroubleOnce(const std::string& key, const std::string& message) {
-  if (ToldTroubles().insert(SaveFilePath + '\n' + key).second) platform::MsgBox(message);
+  if (ToldSaveTroubles.insert(SaveFilePath + '\n' + key).second) platform::MsgBox(message);
 }
 
 std::vector<std::string> CurrentSaveLevels() {

@@ -21,6 +21,8 @@ void ResetSharedState() {
   SaveGameComplete = UnlockAll = false;
   ChosenHero = 0;
   LevelRec.Clear();
+  ToldSaveTroubles.clear();
+  StarHeight = StarWidth = 0;
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 // each other as arguments: what one screen hands to the next travels here
 // and through the data files.
 #include <array>
+#include <set>
 #include <string>
 
 #include "core/level_record.h"
@@ -45,6 +46,9 @@ inline bool SaveGameComplete = false;
 inline bool UnlockAll = false;
 inline int ChosenHero = 0;        // 0 to 5
 inline LevelRecord LevelRec;
+// The troubles of the current save told so far, each told once (by file and
+// kind of trouble).
+inline std::set<std::string> ToldSaveTroubles;
 // The size of one drawn star: scratch that the level grid and the ceremony
 // each set before they draw stars.
 inline int StarHeight = 0;

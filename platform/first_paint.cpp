@@ -9,18 +9,20 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/form.h"
+
 namespace platform {
 
 namespace {
 
 constexpr int kLongestWaitMs = 1000;
 
-// Sees every paint of the program until the first one in `window` (every
-// window when it is null), then calls `painted` and goes.
+// Sees every paint of the program until the first one in `window` (in any
+// screen's window when it is null), then calls `painted` and goes.
 class FirstPaintWatch : public QObject {
  public:
   FirstPaintWatch(QWidget* window, std::function<void()> painted)
-      : window_(window), anyWindow_(window == nullptr), painted_(std::move(painted)) {
+      : window_(window), anyScreen_(window == nullptr), painted_(std::move(painted)) {
     qApp->installEventFilter(this);
     if (!window) return;
     connect(window, &QObject::destroyed, this, [this] { Done(); });
@@ -32,7 +34,9 @@ class FirstPaintWatch : public QObject {
   bool eventFilter(QObject* obj, QEvent* ev) override {
     if (ev->type() != QEvent::Paint || done_) return false;
     auto* widget = qobject_cast<QWidget*>(obj);
-    if (widget && (anyWindow_ || widget->window() == window_)) Done();
+    if (!widget) return false;
+    const QWidget* painted = widget->window();
+    if (anyScreen_ ? IsScreenWindow(painted) : painted == window_) Done();
     return false;
   }
 
@@ -46,7 +50,7 @@ class FirstPaintWatch : public QObject {
   }
 
   QPointer<QWidget> window_;
-  bool anyWindow_;
+  bool anyScreen_;
   bool done_ = false;
   std::function<void()> painted_;
 };

@@ -13,10 +13,11 @@ namespace platform {
 // ever painted, or has not painted within a second.
 void AfterFirstPaint(QWidget* window, std::function<void()> then);
 
-// When the environment variable ZL_REPORT_FIRST_PAINT is set, the program's
-// first paint writes one line to standard output:
+// When the environment variable ZL_REPORT_FIRST_PAINT is set, the first paint
+// of a screen writes one line to standard output:
 //   first paint <nanoseconds on the monotonic clock>
-// (tools/startup measures the time from start to that line).
+// (tools/startup measures the time from start to that line). A message box
+// is no screen: a start that only tells of a trouble reports no paint.
 void ReportFirstPaintWhenAsked();
 
 }  // namespace platform

@@ -397,6 +397,8 @@ void Form::OnDeactivate() {
   Form_Deactivate();
 }
 
+bool IsScreenWindow(const QWidget* window) { return dynamic_cast<const FormWindow*>(window) != nullptr; }
+
 void ShowScreen(Form& next, Form& current) {
   next.Show();
   if (&next != &current) current.Unload();
@@ -408,7 +410,9 @@ QSize ScreenSize() {
   return QSize(1024, 768);
 }
 
-void SetScreenSizeForTesting(int width, int height) { testScreenSize = QSize(width, height); }
+void SetScreenSizeForTesting(int width, int height) {
+  testScreenSize = width > 0 && height > 0 ? QSize(width, height) : QSize();
+}
 
 void EndProgram() {
   if (endRecords) {
@@ -425,6 +429,11 @@ void ResetProgramEndedForTesting() { ended = false; }
 
 void SetModalResponder(std::function<void(Form&)> responder) {
   modalResponder = std::move(responder);
+}
+
+void CloseEveryScreenForTesting() {
+  for (Form* form : AllForms()) form->Destroy();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace platform

@@ -119,6 +119,7 @@ class Form {
   void Load();
   void Destroy();
   void LayoutClient();
+  friend void CloseEveryScreenForTesting();
 
   std::string name_;
   WindowStyle style_;
@@ -134,12 +135,16 @@ class Form {
   bool unloading_ = false;
 };
 
+// Whether `window` is a screen's own window (not a message box, a menu or
+// another window that Qt makes).
+bool IsScreenWindow(const QWidget* window);
+
 // The hand-over between full-screen windows: show the next screen (which
 // loads it afresh), then unload this one.
 void ShowScreen(Form& next, Form& current);
 
 // The size full-screen windows take: the primary screen's, unless a test has
-// set another.
+// set another (an empty size goes back to the primary screen's).
 QSize ScreenSize();
 void SetScreenSizeForTesting(int width, int height);
 
@@ -153,5 +158,10 @@ void ResetProgramEndedForTesting();
 // For tests: answers every modal window instead of a nested event loop.
 // After the responder returns, a window it left open is unloaded.
 void SetModalResponder(std::function<void(Form&)> responder);
+
+// For tests: every screen's window goes at once, as at the program's end (no
+// unload step runs, nothing is saved), with its timers and the menus and
+// boxes still open over it.
+void CloseEveryScreenForTesting();
 
 }  // namespace platform

@@ -792,6 +792,8 @@ std::vector<Surface> KeptPictures() {
   return pictures;
 }
 
+void ForgetKeptPicturesForTesting() { TheKeptPictures() = KeptPictureList(); }
+
 Surface LoadPicture(const std::string& path) {
   KeptPictureList& kept = TheKeptPictures();
   QByteArray bytes;

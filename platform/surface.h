@@ -169,7 +169,8 @@ Surface LoadPicture(const std::string& path);
 // The most the kept pictures hold: twice the game's whole set of pictures.
 inline constexpr int64_t kMostKeptPictureBytes = int64_t{64} << 20;
 
-// The pictures kept for reuse now.
+// The pictures kept for reuse now; for tests, none any more.
 std::vector<Surface> KeptPictures();
+void ForgetKeptPicturesForTesting();
 
 }  // namespace platform

@@ -2,15 +2,25 @@
 // modal windows, keys and timers.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/first_paint.h"
 #include "platform/form.h"
 #include "platform/keys.h"
+#include "tests/child_process.h"
 
 namespace {
 
@@ -159,6 +169,78 @@ TEST_F(FormTest, AModalWindowCanUnloadItsOwnerWhileTheOwnersHandlerWaits) {
   EXPECT_FALSE(preview.IsLoaded());
   EXPECT_TRUE(game.IsVisible());
   EXPECT_EQ(grid.ticks, 3);
+}
+
+// What one test leaves open goes before the next one starts: every screen's
+// window with its timers and the menu open in it, without the screens' own
+// unload steps.
+TEST_F(FormTest, EveryScreenCanBeClosedAtOnceWithoutItsUnloadStep) {
+  Probe full, dialog(WindowStyle::Dialog);
+  full.Show();
+  dialog.Show();
+  QMenu* menu = platform::AddMenu(full.Menus(), "Options");
+  platform::AddMenuItem(menu, "Fast", [] {});
+  menu->popup(QPoint(10, 10));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activePopupWidget(), menu);
+  QPointer<QWidget> window = full.Window();
+
+  platform::CloseEveryScreenForTesting();
+  EXPECT_FALSE(full.IsLoaded());
+  EXPECT_FALSE(dialog.IsLoaded());
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(full.queries + dialog.queries, 0) << "no unload step ran";
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  const int ticks = full.ticks;
+  platform::AdvanceClock(100);
+  EXPECT_EQ(full.ticks, ticks);
+}
+
+// Counts the paints of one window.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    auto* widget = qobject_cast<QWidget*>(obj);
+    if (ev->type() == QEvent::Paint && widget && widget->window() == window_) ++paints;
+    return false;
+  }
+  int paints = 0;
+
+ private:
+  QWidget* window_;
+};
+
+// The first paint the game reports (what tools/startup times, and what the
+// tests that start the game wait for) is a screen's: a message box that comes
+// first, as the one a second copy of the game shows, is not one.
+TEST_F(FormTest, TheReportedFirstPaintIsAScreensNotAMessageBoxs) {
+  const int code = zltest::RunInChild([] {
+    int out[2];
+    if (pipe(out) != 0 || fcntl(out[0], F_SETFL, O_NONBLOCK) != 0) return 2;
+    dup2(out[1], STDOUT_FILENO);
+    setenv("ZL_REPORT_FIRST_PAINT", "1", 1);
+    platform::ReportFirstPaintWhenAsked();
+    const auto reported = [&] {
+      std::fflush(stdout);
+      char text[64] = {};
+      return read(out[0], text, sizeof text - 1) > 0 && std::string(text).starts_with("first paint ");
+    };
+    QMessageBox box(QMessageBox::NoIcon, "Zellora", "Zellora is already running.");
+    PaintCount boxPaints(&box);
+    box.show();
+    box.repaint();
+    QCoreApplication::processEvents();
+    if (boxPaints.paints == 0) return 3;
+    if (reported()) return 4;
+    Probe screen(WindowStyle::Dialog);
+    screen.Show();
+    screen.Window()->repaint();
+    QCoreApplication::processEvents();
+    return reported() ? 0 : 5;
+  });
+  EXPECT_EQ(code, 0) << "2: no pipe, 3: the box never painted, 4: the box's paint was reported, "
+                        "5: the screen's paint was not";
 }
 
 TEST_F(FormTest, TheScreenSeesKeysBeforeItsControlsAndCanKeepThemFromThem) {

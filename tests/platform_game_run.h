@@ -19,6 +19,18 @@ inline void CopyGameTo(const QString& dir) {
   QFile(dir + "/zellora").setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
 }
 
+// The game starts as from a player's desktop, with the termination signals
+// at their defaults, however the test program itself was started (a script's
+// background job, say, starts with SIGINT ignored, and the game keeps a
+// signal it was started with ignored).
+inline void StartWithDefaultSignals(QProcess& game) {
+  game.setChildProcessModifier([] {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &byDefault, nullptr);
+  });
+}
+
 struct GameStart {
   bool painted = false;  // it showed its first picture
   bool ended = false;    // it ended on its own, before it was told to
@@ -39,6 +51,7 @@ inline GameStart StartGame(const QString& dir, const QProcessEnvironment& extra 
   for (const QString& key : extra.keys()) env.insert(key, extra.value(key));
   game.setProcessEnvironment(env);
   game.setWorkingDirectory(dir);
+  StartWithDefaultSignals(game);
   game.start(dir + "/zellora", {});
   GameStart result;
   if (!game.waitForStarted(10000)) return result;

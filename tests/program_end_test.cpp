@@ -69,13 +69,22 @@ TEST_F(ProgramEndTest, HandingOverToAnotherScreenDoesNotEndIt) {
   EXPECT_FALSE(platform::ProgramEnded());
 }
 
-// The sound library is told to leave the termination signals alone.
+// The sound library is told to leave the termination signals alone. It
+// would take only a signal left at its default, so both are at their
+// defaults while the device opens, however the test program was started;
+// a device opened by an earlier test left its handlers, if any, behind.
 TEST_F(ProgramEndTest, TheAudioDeviceLeavesTheSignalsToTheProgram) {
+  const int endSignals[] = {SIGTERM, SIGINT};
+  struct sigaction started[2] {}, opened[2] {};
+  for (int i = 0; i < 2; ++i) {
+    sigaction(endSignals[i], nullptr, &started[i]);
+    EXPECT_TRUE(started[i].sa_handler == SIG_DFL || started[i].sa_handler == SIG_IGN) << endSignals[i];
+    ::signal(endSignals[i], SIG_DFL);
+  }
   platform::PlayWave(Path("sounds/magic.wav"));  // opens the audio device
-  for (int sig : {SIGTERM, SIGINT}) {
-    struct sigaction action {};
-    ASSERT_EQ(sigaction(sig, nullptr, &action), 0);
-    EXPECT_EQ(action.sa_handler, SIG_DFL) << sig;
+  for (int i = 0; i < 2; ++i) {
+    sigaction(endSignals[i], &started[i], &opened[i]);  // as the test program was started
+    EXPECT_EQ(opened[i].sa_handler, SIG_DFL) << endSignals[i];
   }
 }
 
@@ -95,6 +104,7 @@ TEST_F(ProgramEndTest, ATerminationSignalEndsTheGameAsQuitDoes) {
     env.insert("SDL_AUDIODRIVER", "dummy");
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(Dir());
+    zltest::StartWithDefaultSignals(game);
     game.start(Dir() + "/zellora", {});
     ASSERT_TRUE(game.waitForStarted(10000));
     // The title's start-up moves the shipped settings into place: by then the

@@ -63,6 +63,7 @@ class RunningGame {
     env.insert("ZL_REPORT_FIRST_PAINT", "1");
     game_.setProcessEnvironment(env);
     game_.setWorkingDirectory(dir);
+    zltest::StartWithDefaultSignals(game_);
     game_.start(dir + "/zellora", {});
     if (!game_.waitForStarted(10000)) return;
     QElapsedTimer waited;

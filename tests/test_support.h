@@ -1,7 +1,8 @@
 #pragma once
 // Shared fixture for tests that run screens: a fresh program folder (with the
-// shipped files copied in on request), the virtual clock, a fixed random
-// seed, a known screen size, scripted message boxes and clean shared state.
+// shipped files copied in on request), a fixed random seed, a known screen
+// size and scripted message boxes. The rest (the virtual clock, the shared
+// state, no screen left open) every test gets from tests/test_main.cpp.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -72,11 +73,6 @@ class ScreenTest : public ::testing::Test {
     platform::SetProgramFolder(Dir().toStdString());
     platform::SetScreenSizeForTesting(1024, 768);
     platform::FixRandomSeed(12345);
-    core::ResetSharedState();
-    platform::ClearMsgBoxLog();
-    platform::ClearAudioLog();
-    platform::ClearBrowserLog();
-    platform::ResetProgramEndedForTesting();
     platform::SetMsgBoxResponder([this](const platform::MsgBoxCall& call) {
       answers_.push_back(call.text);
       if (!scripted_.empty()) {
