@@ -54,8 +54,16 @@ build() {
 # What the sanitizers report and how: a finding ends the program that made
 # it, which fails its test (or the build step that ran it). The leaks that
 # libraries hold at exit are not the game's.
+#
+# The leak check does not follow __tls_get_addr: this compiler's runtime
+# guesses the bounds of a library's thread-local block from the address
+# glibc hands out, and when the block of libjpeg (loaded with Qt's JPEG
+# plugin) lands 16 bytes past a page boundary it takes the heap's own
+# bookkeeping for them, and the check crashes at exit. Which tests meet it
+# depends only on where the heap puts that block. The libraries the game
+# loads later keep no heap pointers in thread-local storage.
 sanitizer_env() {
-  export ASAN_OPTIONS="detect_leaks=1:exitcode=23"
+  export ASAN_OPTIONS="detect_leaks=1:exitcode=23:intercept_tls_get_addr=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 }
