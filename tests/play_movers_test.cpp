@@ -24,6 +24,7 @@ struct MoverCase {
   const char* way;     // the floors from the first cell on to the stop cell
   const char* beyond;  // the object just beyond the stop cell, or ""
   int speedLater;      // a speed picked from the menu on the way, or 0
+  int tile = 0;        // the tile's side, when not the one the test screen gives
 };
 
 const char* DirName(int dir) {
@@ -34,6 +35,7 @@ const char* DirName(int dir) {
 std::string CaseName(const MoverCase& c) {
   std::string name = std::string(c.kind) + DirName(c.dir) + "AtSpeed" + std::to_string(c.speed);
   if (c.speedLater) name += "Then" + std::to_string(c.speedLater);
+  if (c.tile) name += "OnTile" + std::to_string(c.tile);
   return name;
 }
 
@@ -42,7 +44,7 @@ void PrintTo(const MoverCase& c, std::ostream* os) { *os << CaseName(c) << " ove
 // Every pushable kind in every direction, each kind with its own speed and
 // way: the crate and its like slide while they are on ice, the boulder rolls
 // over any floor until something stops it. The steps (2, 3, 4, 5, 6, 8 and 16
-// pixels) leave different last bits of a cell before its corner. Last,
+// pixels) leave different last bits of a cell before its corner. Then,
 // a crate in each direction keeps its step when the hero's speed changes
 // under way.
 std::vector<MoverCase> Cases() {
@@ -66,6 +68,12 @@ std::vector<MoverCase> Cases() {
     for (int dir = 1; dir <= 4; ++dir)
       cases.push_back({k.codes[dir], dir, k.speed, k.way, k.beyond, 0});
   for (int dir = 1; dir <= 4; ++dir) cases.push_back({"WC", dir, 4, "IC IC IC IC IC GR", "", 8});
+  // On a tile of 48 pixels, which the steps 4 and 8 divide, the object lands
+  // exactly on each corner on its way and moves on from it the next tick.
+  for (int dir = 1; dir <= 4; ++dir) {
+    cases.push_back({"WC", dir, 3, "IC IC IC GR", "", 0, 48});
+    cases.push_back({"RB", dir, 4, "GR SA IC GR", "CO", 0, 48});
+  }
   return cases;
 }
 
@@ -127,12 +135,21 @@ TEST_P(MoverFramesTest, IsSeenAtItsPlaceEveryTickUntilItRests) {
   for (int i = 1; i <= cells; ++i) Floor(sx + i * dx, sy + i * dy, way[i - 1]);
   if (*c.beyond) Put(sx + (cells + 1) * dx, sy + (cells + 1) * dy, c.beyond);
   Start();
+  if (const int side = Form().ScaleHeight() / 16 + 1; c.tile && side != c.tile) {
+    // The same board on a screen as much taller as gives the tile its side.
+    Form().Unload();
+    platform::SetScreenSizeForTesting(1024, 768 + 16 * (c.tile - side));
+    Start();
+  }
   play::GameForm& f = Form();
   f.mnuSpeed_Click(c.speed);
 
   // The board's cells as the screen lays them out for its window.
   ASSERT_GT(f.ScaleWidth(), 800);
   const int T = f.ScaleHeight() / 16 + 1;
+  if (c.tile) {
+    ASSERT_EQ(T, c.tile);
+  }
   const int step = std::string(c.kind) == "RB" ? 2 * c.speed : c.speed + 1;
   const int ticksPerCell = (T + step - 1) / step;  // the last one ends on the corner
   const int restTick = cells * ticksPerCell;
