@@ -261,6 +261,9 @@ TEST_F(ChooseLevelTest, ADamagedLevelFileIsNamedAndOnlyItCannotBePlayed) {
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].find("T-02.lev"), std::string::npos) << Boxes()[0];
   EXPECT_NE(Boxes()[0].find("1000 bytes"), std::string::npos) << Boxes()[0];
+  EXPECT_EQ(Boxes()[0], "The level file \"" + broken +
+                            "\" is damaged: it holds 1000 bytes instead of 1249. This level "
+                            "cannot be played.");
   EXPECT_EQ(grid.List1.ListCount(), 3);
   EXPECT_EQ(grid.lblLevelName[1]->text().toStdString(), "");
   EXPECT_EQ(grid.lblLevelName[2]->text().toStdString(), "\"Third\"");

@@ -224,6 +224,11 @@ TEST_F(RecordsTest, ASaveThatCannotBeMovedIsLeftAndToldOnce) {
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].find(core::SaveFilePath), std::string::npos) << Boxes()[0];
   EXPECT_NE(Boxes()[0].find("link"), std::string::npos) << Boxes()[0];
+  EXPECT_TRUE(Boxes()[0].starts_with("The saved game \"" + core::SaveFilePath + "\" "))
+      << Boxes()[0];
+  EXPECT_TRUE(Boxes()[0].ends_with(". It has been left as it is, and the levels you clear cannot "
+                                   "be saved until it is mended or removed."))
+      << Boxes()[0];
   EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                              QDir::NoDotAndDotDot),
             QStringList{"ann.sav"});

@@ -235,6 +235,11 @@ TEST_F(SaveGoneTest, TheClearOfALevelWhoseSaveWentIsKept) {
       EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(aside)));
     } else {
       EXPECT_TRUE(HasText(told, aside)) << told;
+      EXPECT_TRUE(told.starts_with("The saved game \"" + Save() + "\" ")) << told;
+      EXPECT_TRUE(told.ends_with(". It has been kept as it was, as \"" + aside +
+                                 "\", and a fresh saved game holds the level you have just "
+                                 "cleared."))
+          << told;
       ExpectKeptWhole(c.how, aside, before);
     }
     EXPECT_TRUE(QFileInfo(QSave()).isFile());
